@@ -1,0 +1,79 @@
+#include "trips/NewTripRules.h"
+#include "trips/TripSettlement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr qint64 Zl(qint64 zloty, qint64 grosze = 0) { return zloty * 10000 + grosze * 100; }
+}
+
+TEST(Settlement, TotalAndBalanceAgainstTheAdvance)
+{
+    struct Case {
+        const char* what;
+        SettlementEntries in;
+        SettlementResult out;
+    };
+    const Case cases[] = {
+        {"advance equals the total", {Zl(100), Zl(150), Zl(100), Zl(50), Zl(60), Zl(40), Zl(500)}, {Zl(500), 0, 0}},
+        {"advance above the total", {0, Zl(120), Zl(80), 0, 0, 0, Zl(300)}, {Zl(200), 0, Zl(100)}},
+        {"no advance", {Zl(42, 50), 0, 0, 0, 0, 0, 0}, {Zl(42, 50), Zl(42, 50), 0}},
+        {"advance below the total", {0, Zl(250), Zl(300), 0, 0, 0, Zl(400)}, {Zl(550), Zl(150), 0}},
+        {"negative correction", {0, Zl(10), 0, 0, 0, -Zl(30), 0}, {-Zl(20), 0, Zl(20)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecalculateSettlement(c.in), c.out);
+    }
+}
+
+TEST(Settlement, ManySmallEntriesAddUpExactly)
+{
+    // Six entries of 0,10 zł each and an advance of 0,60 zł balance to the grosz; added as binary
+    // fractions they would not.
+    SettlementEntries e{Zl(0, 10), Zl(0, 10), Zl(0, 10), Zl(0, 10), Zl(0, 10), Zl(0, 10), Zl(0, 60)};
+    const SettlementResult r = RecalculateSettlement(e);
+    EXPECT_EQ(r.razem, Zl(0, 60));
+    EXPECT_EQ(r.doWyplaty, 0);
+    EXPECT_EQ(r.doZwrotu, 0);
+}
+
+TEST(Settlement, DayCountIsInclusiveAndIgnoresTheTimeOfDay)
+{
+    const double march2 = 37317;  // 2 March 2002
+    EXPECT_EQ(TripDayCount(march2, march2 + 2), 3);
+    EXPECT_EQ(TripDayCount(march2 + 2, march2 + 2), 1);
+    EXPECT_EQ(TripDayCount(march2 + 0.9, march2 + 2.1), 3);
+    EXPECT_EQ(TripDayCount(march2 + 2, march2), -1);
+}
+
+TEST(Settlement, TravelTotalCountsEveryFare)
+{
+    EXPECT_EQ(TravelAndLocalTotal(Zl(10), Zl(1), Zl(2, 50), Zl(3)), Zl(16, 50));
+}
+
+TEST(NewTripRules, OpeningAndChangesFollowTheDateRules)
+{
+    const int today = 45366;  // 15 March 2024
+    NewTripValues v = NewTripValues::Opened(today);
+    EXPECT_EQ(v.dataWystawienia, today);
+    EXPECT_EQ(v.terminOd, today + 1);
+    EXPECT_EQ(v.terminDo, today + 2);
+    EXPECT_EQ(v.dataWyplatyZaliczki, today);
+    EXPECT_EQ(v.terminRozliczenia, today + 9);
+
+    // Issued on 1 May, back on 10 May: settle by 17 May, advance paid on the issue day.
+    const double may1 = 45413, may10 = 45422;
+    v.SetDataWystawienia(may1);
+    v.SetTerminDo(may10);
+    EXPECT_EQ(v.terminRozliczenia, may10 + 7);
+    EXPECT_EQ(v.dataWyplatyZaliczki, may1);
+
+    // A new first day moves the last day, and through it the deadline.
+    v.SetTerminOd(may10 + 5);
+    EXPECT_EQ(v.terminDo, may10 + 5);
+    EXPECT_EQ(v.terminRozliczenia, may10 + 12);
+
+    v.SetZaliczkaWnioskowana(Zl(250));
+    EXPECT_EQ(v.zaliczkaUdzielona, Zl(250));
+}
