@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 bool g_commandLineTask = false;
@@ -24,7 +25,40 @@ QString LimitText(const QString& base)
                    "usuń zbędne pozycje albo zacznij nową bazę.")
         .arg(base, QString::number(kShortListLimit));
 }
+
+std::vector<std::pair<int, ItemRemovalObserver>>& RemovalObservers()
+{
+    static std::vector<std::pair<int, ItemRemovalObserver>> observers;
+    return observers;
+}
+
+void NotifyRemoved(tZunList& list, ZunPersistent* item)
+{
+    if (!item)
+        return;
+    // A copy: an observer may add or remove observers.
+    const auto observers = RemovalObservers();
+    for (const auto& entry : observers)
+        entry.second(list, item);
+}
 }  // namespace
+
+int AddItemRemovalObserver(ItemRemovalObserver observer)
+{
+    static int nextId = 0;
+    RemovalObservers().emplace_back(++nextId, std::move(observer));
+    return nextId;
+}
+
+void RemoveItemRemovalObserver(int id)
+{
+    auto& observers = RemovalObservers();
+    for (auto it = observers.begin(); it != observers.end(); ++it)
+        if (it->first == id) {
+            observers.erase(it);
+            return;
+        }
+}
 
 QList<tZunList*>& OpenBases()
 {
@@ -79,7 +113,9 @@ ZunPersistent* tZunList::Get(int index)
 void tZunList::Put(int index, Item item)
 {
     EnsureLoaded();
-    items_.at(size_t(index)) = std::move(item);
+    Item old = std::exchange(items_.at(size_t(index)), std::move(item));
+    if (old.get() != items_[size_t(index)].get())
+        NotifyRemoved(*this, old.get());
 }
 
 tZunObject* tZunList::GetObject(int index)
@@ -99,7 +135,17 @@ void tZunList::Insert(int index, Item item)
     items_.insert(items_.begin() + qBound(0, index, int(items_.size())), std::move(item));
 }
 
-void tZunList::Delete(int index) { Take(index); }
+void tZunList::Delete(int index)
+{
+    Item item = Take(index);
+    NotifyRemoved(*this, item.get());
+}
+
+tZunList::Item tZunList::Share(int index)
+{
+    EnsureLoaded();
+    return items_.at(size_t(index));
+}
 
 tZunList::Item tZunList::Take(int index)
 {
@@ -201,14 +247,16 @@ bool tZunList::Save() { return FileName.isEmpty() ? false : SaveToFile(FileName,
 
 void tZunList::FreeAll()
 {
-    for (Item& item : items_) {
+    std::vector<Item> items = std::move(items_);
+    items_.clear();
+    for (Item& item : items) {
         try {
+            NotifyRemoved(*this, item.get());
             item.reset();
         } catch (...) {
             // A record that fails while being freed must not stop the others.
         }
     }
-    items_.clear();
     items_.shrink_to_fit();
 }
 

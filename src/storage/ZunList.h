@@ -12,12 +12,14 @@
 class tZunStream;
 
 // A list of records that is at the same time a database file (a "base"). It owns its items (an
-// item may be none: a type number 0 read from a file leaves an empty slot). It opens its file, reads
+// item may be none: a type number 0 read from a file leaves an empty slot); a second list may hold
+// the same item (the journal shares entries with the cash report and the plan): ownership is
+// shared, so an item is freed once, when its last list lets it go. It opens its file, reads
 // it at once or on first use, saves it through a chain of safety checks, makes emergency copies and
 // exports itself as text.
 class tZunList : public ZunPersistent {
 public:
-    using Item = std::unique_ptr<ZunPersistent>;
+    using Item = std::shared_ptr<ZunPersistent>;
     using Test = std::function<bool(ZunPersistent*)>;
     using Action = std::function<void(ZunPersistent*)>;
 
@@ -52,8 +54,12 @@ public:
     // Adding beyond what one base file can hold is refused with a user-facing error.
     void Add(Item item);
     void Insert(int index, Item item);
-    void Delete(int index);        // frees the item
-    Item Take(int index);          // removes the item and hands it over
+    void Delete(int index);        // lets the item go (freed unless another list holds it)
+    // Removes the item and hands it over, without telling the removal observers: for moving an
+    // item inside a list or between lists. A caller that drops it should use Delete instead.
+    Item Take(int index);
+    // The item itself, for a second list to hold it too (other.Add(list.Share(k))).
+    Item Share(int index);
     int IndexOf(const ZunPersistent* item);
 
     virtual void EnsureLoaded();
@@ -104,6 +110,13 @@ public:
     void LoadFromStream(tZunStream& stream) override;
     void StoreToStream(tZunStream& stream) const override;
 };
+
+// Observers told whenever an item leaves a list (deleted, replaced, freed with the whole list):
+// each module resets its own global that points at such an item (the current user, the current
+// trip, the last journal entry), so nothing keeps a dangling pointer. Returns an id for removal.
+using ItemRemovalObserver = std::function<void(tZunList& list, ZunPersistent* item)>;
+int AddItemRemovalObserver(ItemRemovalObserver observer);
+void RemoveItemRemovalObserver(int id);
 
 // Most items a short-form list body can hold.
 inline constexpr int kShortListLimit = 32767;
