@@ -10,6 +10,7 @@
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
 #include "persons/PersonsModule.h"
+#include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/TeZunPrinterDialog.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
 
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
+    InstallPersonWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();
