@@ -7,7 +7,10 @@ QString CleanElectronicText(const QString& text, bool elixir)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            continue;  // CRLF is one line break, one blank
         if (c == '\r' || c == '\n' || c == '\t' || c == QChar(0x2028) || c == QChar(0x2029))
             out += ' ';
         else if (elixir && (c == '"' || c == QChar(0x201E) || c == QChar(0x201D) || c == QChar(0x201C)))

@@ -157,12 +157,23 @@ int TransferPdf(const CliCommand& self, QStringList args)
     return 0;
 }
 
+// Refusals on stderr as the user reads them, without the user-error marker.
+int Refusing(const std::function<int()>& run)
+{
+    try {
+        return run();
+    } catch (const ZunError& e) {
+        ErrLine(e.Text().startsWith('%') ? e.Text().mid(1) : e.Text());
+        return 1;
+    }
+}
+
 CliCommand transferFile{"transfer-file", "transfer-file (elixir|videotel) PLIK " + kOrderUsage + " [--key CYFRY]",
                         "Dopisuje zlecenie przelewu do pliku Elixir-O lub VideoTel i wypisuje dopisany wiersz",
-                        [](const QStringList& args) { return TransferFile(transferFile, args); }};
+                        [](const QStringList& args) { return Refusing([&] { return TransferFile(transferFile, args); }); }};
 CliCommand transferPdf{"transfer-pdf",
                        "transfer-pdf RODZAJ WYJŚCIE.pdf " + kOrderUsage +
                            " [--cash] [--no-amount] [--no-date] [--option KLUCZ=on|off]...",
                        "Drukuje przelew na formularzu (26, 27, 28) do pliku PDF, bez zapisu w Dzienniku",
-                       [](const QStringList& args) { return TransferPdf(transferPdf, args); }};
+                       [](const QStringList& args) { return Refusing([&] { return TransferPdf(transferPdf, args); }); }};
 }  // namespace
