@@ -1,6 +1,7 @@
 #include "forms/PaymentPrintOptions.h"
 
 #include "printing/PrintSettings.h"
+#include "printing/PrintSettingsStore.h"
 
 #include <cmath>
 
@@ -109,4 +110,49 @@ void SetSectionOffset(const QString& stem, int xTenths, int yTenths)
     for (auto& entry : s.cornerOffsets)
         if (entry.first == stem)
             entry.second = QPoint(xTenths, yTenths);
+}
+
+PaymentOptionsValues ReadPaymentOptions()
+{
+    const PrintSettings& s = CurrentPrintSettings();
+    PaymentOptionsValues v;
+    for (const PaymentOptionSwitch& sw : PaymentOptionSwitches())
+        v.switches << s.*(sw.field);
+    const RoleFont& fill = s.Font(FontRole::CzerwoneDruki);
+    const RoleFont& caption = s.Font(FontRole::CzerwoneDrukiOpis);
+    v.fillFace = fill.font.family();
+    v.fillSize = fill.font.pointSize();
+    v.captionFace = caption.font.family();
+    v.captionSize = caption.font.pointSize();
+    for (const SectionOffsetField& f : SectionOffsetFields()) {
+        const QString stem = QString::fromUtf8(f.stem);
+        const QPoint p = stem == "PrzesuniecieSkladanka" ? QPoint(s.continuousOffsetX, s.continuousOffsetY)
+                                                         : CornerOffset(stem);
+        v.offsetsXmm << p.x() / 10.0;
+        v.offsetsYmm << p.y() / 10.0;
+    }
+    return v;
+}
+
+void ApplyPaymentOptions(const PaymentOptionsValues& v)
+{
+    PrintSettings& s = CurrentPrintSettings();
+    const QList<PaymentOptionSwitch>& switches = PaymentOptionSwitches();
+    for (int i = 0; i < switches.size() && i < v.switches.size(); ++i)
+        s.*(switches[i].field) = v.switches[i];
+    RoleFont& fill = s.Font(FontRole::CzerwoneDruki);
+    RoleFont& caption = s.Font(FontRole::CzerwoneDrukiOpis);
+    if (!v.fillFace.isEmpty())
+        fill.font.setFamily(v.fillFace);
+    fill.font.setPointSize(std::clamp(v.fillSize, kFillSizeMin, kFillSizeMax));
+    fill.color = Qt::black;
+    if (!v.captionFace.isEmpty())
+        caption.font.setFamily(v.captionFace);
+    caption.font.setPointSize(std::clamp(v.captionSize, kCaptionSizeMin, kCaptionSizeMax));
+    caption.color = Qt::red;
+    const QList<SectionOffsetField>& fields = SectionOffsetFields();
+    for (int i = 0; i < fields.size() && i < v.offsetsXmm.size() && i < v.offsetsYmm.size(); ++i)
+        SetSectionOffset(QString::fromUtf8(fields[i].stem), OffsetTenthsOfMm(v.offsetsXmm[i]),
+                         OffsetTenthsOfMm(v.offsetsYmm[i]));
+    SavePrintSettings();
 }

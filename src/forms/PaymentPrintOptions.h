@@ -34,3 +34,16 @@ inline constexpr double kMaxOffsetMm = 150.0;
 int OffsetTenthsOfMm(double mm);
 // Sets the offset of a section in the current settings.
 void SetSectionOffset(const QString& stem, int xTenths, int yTenths);
+
+// Everything the window "Opcje druków" shows, read from the current settings and written back.
+struct PaymentOptionsValues {
+    QList<bool> switches;        // in the order of PaymentOptionSwitches
+    QString fillFace, captionFace;
+    int fillSize = 10, captionSize = 7;
+    QList<double> offsetsXmm, offsetsYmm;  // in the order of SectionOffsetFields
+};
+inline constexpr int kFillSizeMin = 10, kFillSizeMax = 36, kCaptionSizeMin = 6, kCaptionSizeMax = 12;
+PaymentOptionsValues ReadPaymentOptions();
+// "Ustaw opcje!": the values into the settings (the fill font black, the caption font red) and the
+// whole print settings record saved.
+void ApplyPaymentOptions(const PaymentOptionsValues& values);

@@ -4,6 +4,8 @@
 #include "persons/TDane.h"
 #include "platform/Errors.h"
 #include "printing/PrintSettings.h"
+#include "printing/PrintSettingsStore.h"
+#include "forms/PaymentPrintOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +117,53 @@ TEST(FormTextsTest, TransfersAreCheckedBeforeAnythingIsPrinted)
     } catch (const ZunError& e) {
         EXPECT_TRUE(e.Text().startsWith(QString::fromUtf8("%Tytuł płatności jest za długi!")));
     }
+}
+
+TEST(PaymentOptionsTest, OptionsWindowRoundTripThroughTheStore)
+{
+    CreateRoleFonts();
+    ForgetPrintSettingsLoaded();
+    LoadPrintSettings();
+    PaymentOptionsValues v = ReadPaymentOptions();
+    ASSERT_EQ(v.switches.size(), PaymentOptionSwitches().size());
+    ASSERT_EQ(v.offsetsXmm.size(), SectionOffsetFields().size());
+    for (double mm : v.offsetsXmm)
+        EXPECT_EQ(mm, 0.0);
+    v.switches.fill(true);
+    v.offsetsXmm[0] = 1.5;       // O2 upper section
+    v.offsetsYmm[0] = -2.34;     // one decimal is kept
+    v.offsetsXmm[8] = 200;       // continuous paper: at most 150 mm
+    v.offsetsYmm[4] = 3.0;       // O4 lower-left... the fifth field is "lewy górny"
+    v.fillSize = 99;
+    ApplyPaymentOptions(v);
+    EXPECT_EQ(CornerOffset("PrzesunieciePN.PG"), QPoint(15, -23));
+    EXPECT_EQ(CurrentPrintSettings().continuousOffsetX, 1500);
+    EXPECT_EQ(CurrentPrintSettings().Font(FontRole::CzerwoneDruki).color, QColor(Qt::black));
+    EXPECT_EQ(CurrentPrintSettings().Font(FontRole::CzerwoneDrukiOpis).color, QColor(Qt::red));
+
+    // Read anew, as at the next start.
+    CreateRoleFonts();
+    ForgetPrintSettingsLoaded();
+    LoadPrintSettings();
+    const PaymentOptionsValues back = ReadPaymentOptions();
+    EXPECT_EQ(back.switches, v.switches);
+    EXPECT_DOUBLE_EQ(back.offsetsXmm[0], 1.5);
+    EXPECT_DOUBLE_EQ(back.offsetsYmm[0], -2.3);
+    EXPECT_DOUBLE_EQ(back.offsetsXmm[8], 150.0);
+    EXPECT_DOUBLE_EQ(back.offsetsYmm[4], 3.0);
+    EXPECT_EQ(back.fillSize, kFillSizeMax);
+    EXPECT_EQ(CornerOffset("Przesuniecie.LG"), QPoint(0, 30));
+}
+
+TEST(PaymentOptionsTest, CommandLineOptionAssignments)
+{
+    CreateRoleFonts();
+    QString error;
+    EXPECT_TRUE(SetPaymentPrintOption("drukujx=on", error));
+    EXPECT_TRUE(CurrentPrintSettings().printX);
+    EXPECT_TRUE(SetPaymentPrintOption("IBANdzielonyCo4=off", error));
+    EXPECT_FALSE(CurrentPrintSettings().ibanGroupsOf4);
+    EXPECT_FALSE(SetPaymentPrintOption("Nieznana=on", error));
+    EXPECT_EQ(error, "Nieznana opcja wydruku: Nieznana");
+    EXPECT_FALSE(SetPaymentPrintOption("DrukujX", error));
 }

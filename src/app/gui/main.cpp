@@ -9,6 +9,8 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "forms/TransferOrder.h"
+#include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
@@ -44,6 +46,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
 }
 }  // namespace
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
     InstallPersonWindows();
+    InstallTransferWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();
