@@ -16,14 +16,14 @@ void CheckRecipientAccount(const QString& account)
     if (account.trimmed().isEmpty())
         RaiseUserError("Musisz podać numer konta i bank wierzyciela!");
     if (!IsUsableAccount(account))
-        RaiseUserError("Numer konta wierzyciela nie jest prawidłowy!\n" + account +
-                       "\nSprawdź go: takie zlecenie płatnicze zostałoby odrzucone.");
+        RaiseUserError("Numer konta wierzyciela nie jest prawidłowy!\r\n" + account +
+                       "\r\nSprawdź go: takie zlecenie płatnicze zostałoby odrzucone.");
 }
 
 void CheckFormTitle(const QString& title)
 {
     if (title.size() > kFormTitleLength)
-        RaiseUserError(QString("Tytuł płatności jest za długi!\nNa formularzu mieści się %1 znaków, a tytuł ma %2.")
+        RaiseUserError(QString("Tytuł płatności jest za długi!\r\nNa formularzu mieści się %1 znaków, a tytuł ma %2.")
                            .arg(kFormTitleLength)
                            .arg(title.size()));
 }
@@ -33,5 +33,5 @@ void CheckTransferForPrint(const PaymentPrintData& payment)
     CheckRecipientAccount(payment.recipient.Konto);
     CheckFormTitle(payment.title);
     if (!payment.cash && !payment.issuer.Konto.trimmed().isEmpty() && !IsUsableAccount(payment.issuer.Konto))
-        RaiseUserError("Numer konta dłużnika nie jest prawidłowy!\n" + payment.issuer.Konto);
+        RaiseUserError("Numer konta dłużnika nie jest prawidłowy!\r\n" + payment.issuer.Konto);
 }

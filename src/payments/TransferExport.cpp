@@ -28,9 +28,9 @@ CheckedOrder CheckOrder(const TDziennikItem& e)
         RaiseUserError("Brak numeru rachunku odbiorcy!");
     CheckedOrder c{ElectronicAccount(e.Issuer.Konto), ElectronicAccount(e.Recipient.Konto)};
     if (c.payerAccount.isEmpty())
-        RaiseUserError("Nieprawidłowy numer rachunku zleceniodawcy!\n" + e.Issuer.Konto);
+        RaiseUserError("Nieprawidłowy numer rachunku zleceniodawcy!\r\n" + e.Issuer.Konto);
     if (c.recipientAccount.isEmpty())
-        RaiseUserError("Nieprawidłowy numer rachunku odbiorcy!\n" + e.Recipient.Konto);
+        RaiseUserError("Nieprawidłowy numer rachunku odbiorcy!\r\n" + e.Recipient.Konto);
     if (GroszeOf(e.Amount()) <= 0)
         RaiseUserError("Kwota przelewu musi być większa od zera!");
     return c;

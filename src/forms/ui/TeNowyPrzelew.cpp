@@ -133,6 +133,7 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
             date_->setSelectedDate(DateOfValue(prefill->date));
     }
     pages_->setCurrentIndex(kFormPage);
+    tree_->setCurrentRow(kFormPage);
     Refresh();
     resize(760, 520);
 }
