@@ -35,6 +35,21 @@ PaymentPrintData PaymentOfEntry(const TDziennikItem& e)
     return p;
 }
 
+TDziennikItem EntryOfPayment(const PaymentPrintData& p)
+{
+    TDziennikItem e;
+    e.SetKind(p.kind);
+    e.Issuer = p.issuer;
+    e.Recipient = p.recipient;
+    e.SetTitle(p.title);
+    e.SetAmount(p.amount);
+    e.SetDocDate(p.date);
+    e.SetCash(p.cash);
+    e.SetPrintAmount(p.printAmount);
+    e.SetPrintDate(p.printDate);
+    return e;
+}
+
 bool PrintStoredPayment(TDziennikItem& entry)
 {
     if (!entry.IsPaymentKind())

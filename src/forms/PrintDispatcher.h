@@ -18,5 +18,6 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment);
 // to the top of the journal, any other is entered there again as a copy.
 bool PrintStoredPayment(TDziennikItem& entry);
 
-// The payment of a stored entry as the form printers take it.
+// The payment of a stored entry as the form printers take it, and an entry (in no base) of a payment.
 PaymentPrintData PaymentOfEntry(const TDziennikItem& entry);
+TDziennikItem EntryOfPayment(const PaymentPrintData& payment);

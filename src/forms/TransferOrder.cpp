@@ -37,22 +37,6 @@ JournalEntryData EntryData(const TransferOrder& o, bool notPrinted)
     return d;
 }
 
-// The entry the exports write, before anything is recorded.
-TDziennikItem EntryOf(const TransferOrder& o)
-{
-    TDziennikItem e;
-    const PaymentPrintData& p = o.payment;
-    e.SetKind(p.kind);
-    e.Issuer = p.issuer;
-    e.Recipient = p.recipient;
-    e.SetTitle(p.title);
-    e.SetAmount(p.amount);
-    e.SetDocDate(p.date);
-    e.SetCash(p.cash);
-    e.SetPrintAmount(p.printAmount);
-    e.SetPrintDate(p.printDate);
-    return e;
-}
 }  // namespace
 
 QString RecipientAddressBlock(const TDane& r)
@@ -74,7 +58,7 @@ TransferResult CompleteTransfer(const TransferOrder& order)
     if (order.planOnly || electronic) {
         // Nothing is printed: the files are written first, the entry recorded only when all were.
         RequireJournalRoom(order.planOnly);
-        const TDziennikItem entry = EntryOf(order);
+        const TDziennikItem entry = EntryOfPayment(order.payment);  // what the files get, not yet recorded
         if (order.elixirO && !ExportElixirO(entry))
             return result;
         if (order.videoTel && !ExportVideoTel(entry))

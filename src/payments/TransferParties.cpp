@@ -17,16 +17,14 @@ PartyWords WordsOf(TransferParty party)
 }
 }  // namespace
 
-TDane TransferFieldsOf(const TDane& person)
+void SetTransferFields(TDane& d, const TDane& fields)
 {
-    TDane d;
-    d.Nazwa = person.Nazwa;
-    d.Adres = person.Adres;
-    d.Kod = person.Kod;
-    d.Miasto = person.Miasto;
-    d.Konto = person.Konto;
-    d.Bank = person.Bank;
-    return d;
+    d.Nazwa = fields.Nazwa;
+    d.Adres = fields.Adres;
+    d.Kod = fields.Kod;
+    d.Miasto = fields.Miasto;
+    d.Konto = fields.Konto;
+    d.Bank = fields.Bank;
 }
 
 tZunItem* SaveTransferParty(TransferParty party, tZunItem* chosen, const TDane& fields)
@@ -47,12 +45,7 @@ tZunItem* SaveTransferParty(TransferParty party, tZunItem* chosen, const TDane& 
         base->Add(std::move(fresh));
     }
     TDane d = DaneOf(*item);
-    d.Nazwa = fields.Nazwa;
-    d.Adres = fields.Adres;
-    d.Kod = fields.Kod;
-    d.Miasto = fields.Miasto;
-    d.Konto = fields.Konto;
-    d.Bank = fields.Bank;
+    SetTransferFields(d, fields);
     if (added && d.id.isEmpty())
         d.id = fields.Nazwa.left(32);
     SetDane(*item, d);

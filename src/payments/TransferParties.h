@@ -13,5 +13,5 @@ enum class TransferParty { Payer, Recipient };
 // none when the user declined to add one.
 tZunItem* SaveTransferParty(TransferParty party, tZunItem* chosen, const TDane& fields);
 
-// The six fields of a person as the transfer pages show them (the rest empty).
-TDane TransferFieldsOf(const TDane& person);
+// Writes the six fields (name, street, postal code, city, account, bank) into a person.
+void SetTransferFields(TDane& person, const TDane& fields);

@@ -1,7 +1,5 @@
 // Completing a transfer order: what is printed, exported, planned and recorded, and when nothing is.
-#include "JournalFixture.h"
-#include "PrintingFixture.h"
-#include "RecordingTarget.h"
+#include "PrintingJournalFixture.h"
 
 #include "ScriptedDialogs.h"
 #include "forms/PrintDispatcher.h"
@@ -17,23 +15,8 @@
 #include <QFile>
 
 namespace {
-class CompleteTransferTest : public JournalTest {
+class CompleteTransferTest : public PrintingJournalTest {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        if (JobActive())
-            AbandonDocument();
-        CreateRoleFonts();
-        ForgetPrintSettingsLoaded();
-        printer_ = std::make_unique<RecordingPrinter>(A4Metrics(600));
-    }
-    void TearDown() override
-    {
-        if (JobActive())
-            AbandonDocument();
-        JournalTest::TearDown();
-    }
     static TransferOrder Order(int kind = 27)
     {
         TransferOrder o;
@@ -56,7 +39,6 @@ protected:
         }
         return {};
     }
-    std::unique_ptr<RecordingPrinter> printer_;
 };
 }  // namespace
 

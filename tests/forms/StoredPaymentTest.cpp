@@ -1,8 +1,6 @@
 // The print dispatcher and stored payments: what prints, what is refused, and how a printed payment
 // reaches the journal.
-#include "JournalFixture.h"
-#include "PrintingFixture.h"
-#include "RecordingTarget.h"
+#include "PrintingJournalFixture.h"
 
 #include "ScriptedDialogs.h"
 #include "forms/PrintDispatcher.h"
@@ -13,26 +11,9 @@
 #include "storage/ZunList.h"
 
 namespace {
-class StoredPaymentTest : public JournalTest {
+class StoredPaymentTest : public PrintingJournalTest {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        if (JobActive())
-            AbandonDocument();
-        CreateRoleFonts();
-        ForgetPrintSettingsLoaded();
-        SetPreviewPresenter(nullptr);
-        printer_ = std::make_unique<RecordingPrinter>(A4Metrics(600));
-    }
-    void TearDown() override
-    {
-        if (JobActive())
-            AbandonDocument();
-        JournalTest::TearDown();
-    }
     QString Printed() { return printer_->Last().pages.isEmpty() ? QString() : printer_->Page(0).AllText(); }
-    std::unique_ptr<RecordingPrinter> printer_;
 };
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The new-transfer wizard driven as a user would: page checks, completing, the previous titles and
 // the remembered values.
-#include "JournalFixture.h"
-#include "PrintingFixture.h"
-#include "RecordingTarget.h"
+#include "PrintingJournalFixture.h"
 
 #include "ScriptedDialogs.h"
 #include "forms/ui/TeNowyPrzelew.h"
@@ -21,21 +19,8 @@
 #include <QTabWidget>
 
 namespace {
-class TransferWizardTest : public JournalTest {
+class TransferWizardTest : public PrintingJournalTest {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        CreateRoleFonts();
-        ForgetPrintSettingsLoaded();
-        printer_ = std::make_unique<RecordingPrinter>(A4Metrics(600));
-    }
-    void TearDown() override
-    {
-        if (JobActive())
-            AbandonDocument();
-        JournalTest::TearDown();
-    }
     template <typename T>
     static T* Find(QWidget& w, const char* name)
     {
@@ -54,7 +39,6 @@ protected:
         Find<QLineEdit>(w, "ceKwota")->setText("12,50");
         Find<QLineEdit>(w, "eTYtulem")->setText("Faktura 5/2024");
     }
-    std::unique_ptr<RecordingPrinter> printer_;
 };
 }  // namespace
 

@@ -71,21 +71,6 @@ std::optional<Order> TakeOrder(QStringList& args, QString& error)
     return o;
 }
 
-TDziennikItem EntryOf(const PaymentPrintData& p)
-{
-    TDziennikItem e;
-    e.SetKind(p.kind);
-    e.Issuer = p.issuer;
-    e.Recipient = p.recipient;
-    e.SetTitle(p.title);
-    e.SetAmount(p.amount);
-    e.SetDocDate(p.date);
-    e.SetCash(p.cash);
-    e.SetPrintAmount(p.printAmount);
-    e.SetPrintDate(p.printDate);
-    return e;
-}
-
 int TransferFile(const CliCommand& self, QStringList args)
 {
     const QString key = TakeOption(args, "--key");
@@ -98,7 +83,7 @@ int TransferFile(const CliCommand& self, QStringList args)
         return 1;
     }
     StartModules();
-    const TDziennikItem entry = EntryOf(order->payment);
+    const TDziennikItem entry = EntryOfPayment(order->payment);
     const QString line = args[0] == "elixir" ? ElixirOLine(entry) : VideoTelLine(entry, key);
     AppendExportLine(args[1], line);
     OutLine(line);
