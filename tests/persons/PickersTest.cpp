@@ -69,16 +69,6 @@ int CountInFile(tZunList* base)
     return copy.Count();
 }
 
-template <typename Work>
-QString ErrorOf(Work work)
-{
-    try {
-        work();
-    } catch (const ZunError& e) {
-        return e.Text();
-    }
-    return QString();
-}
 }  // namespace
 
 class Pickers : public PersonsTest {
