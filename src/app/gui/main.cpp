@@ -9,6 +9,7 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
@@ -29,6 +30,7 @@ void AddModules()
     AddStartupModule("rekordy", RegisterStorageRecordClasses, StartupPhase::Register);
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
+    AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
