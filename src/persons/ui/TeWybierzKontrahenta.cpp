@@ -140,7 +140,9 @@ void TeWybierzKontrahenta::Refill()
     }
     sgDane_->resizeRowsToContents();
     refilling_ = false;
-    const int chosen = picker_.ChosenRow();
+    // The chosen person's row; when the filter hides it, the first row, so that Enter takes the
+    // first match.
+    const int chosen = picker_.ChosenRow() >= 0 ? picker_.ChosenRow() : rows > 0 ? 0 : -1;
     if (chosen >= 0) {
         sgDane_->selectRow(chosen + 1);
         sgDane_->scrollToItem(sgDane_->item(chosen + 1, 0));
