@@ -244,13 +244,32 @@ void TeEdycjaDelegacji::Fill()
     dojazdyRyczalt_->SetAmount(t.DojazdyRyczalt());
     noclegiRyczalt_->SetAmount(t.NoclegiRyczalt());
     inneWydatki_->SetAmount(t.InneWydatki());
-    ShowResult({t.Razem(), t.DoWyplaty(), t.DoZwrotu()});
     dataRozliczenia_->SetValue(t.DataRozliczenia());
     dataWyplaty_->SetValue(t.DataWyplaty());
 
+    // The stored total and balance may be stale (a file of an older version, an advance changed
+    // after settling): the figures on screen are always those of the amounts on screen.
+    Recalculate();
     for (TripAmountField* input :
          {przejazdy_, diety_, noclegi_, dojazdyRyczalt_, noclegiRyczalt_, inneWydatki_, zaliczkaUdzielona_})
         connect(input, &QDoubleSpinBox::valueChanged, this, &TeEdycjaDelegacji::Recalculate);
+    // A changed fare of a used leg (or a leg ticked or unticked) makes the travel costs the sum of
+    // the used legs' fares; the user may still type another figure afterwards.
+    for (LegFields& leg : legs_) {
+        connect(leg.fare, &QDoubleSpinBox::valueChanged, this, [this, &leg] {
+            if (leg.used->isChecked())
+                SumTickedFares();
+        });
+        connect(leg.used, &QCheckBox::toggled, this, &TeEdycjaDelegacji::SumTickedFares);
+    }
+}
+
+void TeEdycjaDelegacji::SumTickedFares()
+{
+    std::vector<LegFare> fares;
+    for (const LegFields& leg : legs_)
+        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+    przejazdy_->SetAmount(TickedFaresTotal(fares));
 }
 
 void TeEdycjaDelegacji::Recalculate()
@@ -319,6 +338,8 @@ void TeEdycjaDelegacji::accept()
     // Typed text not yet confirmed by leaving the field counts as well.
     for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
         field->interpretText();
+    if (TzunDateEdit::RefuseInvalid(this))
+        return;
     StoreBasic();
     if (trip_.Rozliczona())
         StoreSettlement();

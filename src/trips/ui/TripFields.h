@@ -1,7 +1,7 @@
 #pragma once
 #include "text/Money.h"
+#include "text/ui/TzunDateEdit.h"
 
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -21,17 +21,8 @@ protected:
     void fixup(QString& text) const override {}
 };
 
-// A date that may be empty (no date); the Delete key empties it.
-class TripDateField : public QDateEdit {
-public:
-    explicit TripDateField(QWidget* parent = nullptr);
-    double Value() const;  // day number, 0 for no date
-    void SetValue(double dateTime);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
+// The trip windows use the program's date field.
+using TripDateField = TzunDateEdit;
 
 // A time of day typed as the number hhmm and shown as "07:30".
 class TripHourField : public QSpinBox {
