@@ -115,7 +115,7 @@ bool TzunDateEdit::RefuseInvalid(QWidget* window)
     TzunDateEdit* field = FirstInvalid(window);
     if (!field)
         return false;
-    Warn("!Wpisany tekst nie jest datą: " + field->text() + "\r\n" + QString::fromUtf8(kHint));
+    Warn("!Wpisany tekst nie jest datą: " + field->text() + ". " + QString::fromUtf8(kHint));
     // Bring the page holding the field forward before focusing it.
     for (QTabWidget* pages : window->findChildren<QTabWidget*>())
         for (int i = 0; i < pages->count(); ++i)

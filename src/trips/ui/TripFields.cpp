@@ -2,6 +2,7 @@
 
 #include "text/MoneyText.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -55,6 +56,15 @@ QValidator::State TripAmountField::validate(QString& text, int& pos) const
     if (parsed == Money::FromUnits(std::numeric_limits<qint64>::min()))
         return QValidator::Intermediate;
     return std::fabs(parsed.ToDouble()) <= kAmountLimit ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void TripAmountField::focusOutEvent(QFocusEvent* event)
+{
+    const bool emptied = EmptyAmount(lineEdit()->text());
+    QDoubleSpinBox::focusOutEvent(event);
+    // An emptied field shows the 0 it now holds.
+    if (emptied)
+        lineEdit()->setText(textFromValue(value()));
 }
 
 TripHourField::TripHourField(QWidget* parent) : QSpinBox(parent)

@@ -19,6 +19,7 @@ protected:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override {}
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // The trip windows use the program's date field.
