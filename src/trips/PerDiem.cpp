@@ -102,6 +102,20 @@ void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
 }
 }  // namespace
 
+TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs)
+{
+    TripSpan span;
+    for (const LegMoments& leg : legs) {
+        if (!leg.used)
+            continue;
+        if (span.from == 0)
+            span.from = leg.departure;
+        if (leg.arrival != 0)
+            span.to = leg.arrival;
+    }
+    return span;
+}
+
 int StartedDays(qint64 minutes) { return minutes <= 0 ? 0 : int((minutes + kDay - 1) / kDay); }
 
 PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates& rates)

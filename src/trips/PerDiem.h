@@ -61,6 +61,20 @@ struct PerDiemResult {
 
 PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates& rates = PerDiemRates::Shipped());
 
+// The departure and arrival of one leg of travel (date-times, 0 when not set).
+struct LegMoments {
+    bool used = false;
+    double departure = 0;
+    double arrival = 0;
+};
+struct TripSpan {
+    double from = 0;
+    double to = 0;
+};
+// The trip's span from its legs: the departure of the first used leg and the arrival of the last
+// used leg that has one; 0 where the legs do not say.
+TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs);
+
 // The number of days ("doby") of a trip: every started 24 hours.
 int StartedDays(qint64 minutes);
 // Meal counts spread over the days from the first, at most one of each kind a day; empty text when

@@ -257,3 +257,16 @@ TEST(PerDiemCli, RefusesWrongArguments)
     EXPECT_TRUE(err.contains("nie jest późniejszy")) << err.toStdString();
     EXPECT_TRUE(out.isEmpty());
 }
+
+TEST(PerDiem, TripSpanComesFromTheUsedLegs)
+{
+    const double a = Moment(2024, 3, 12, 7, 5), b = Moment(2024, 3, 12, 11, 0), c = Moment(2024, 3, 13, 16, 0),
+                 d = Moment(2024, 3, 13, 20, 30);
+    EXPECT_EQ(TripSpanOfLegs({{true, a, b}, {false, 0, 0}, {true, c, d}}).from, a);
+    EXPECT_EQ(TripSpanOfLegs({{true, a, b}, {false, 0, 0}, {true, c, d}}).to, d);
+    EXPECT_EQ(TripSpanOfLegs({{false, a, b}, {true, c, d}, {false, 1, 2}}).from, c);
+    // The last used leg without an arrival leaves the last arrival known; no used leg gives nothing.
+    EXPECT_EQ(TripSpanOfLegs({{true, a, b}, {true, c, 0}}).to, b);
+    EXPECT_EQ(TripSpanOfLegs({{false, a, b}}).from, 0);
+    EXPECT_EQ(TripSpanOfLegs({{true, 0, 0}}).to, 0);
+}

@@ -5,6 +5,8 @@
 #include "text/MarkupHtml.h"
 #include "trips/HourField.h"
 #include "trips/TDelegacja.h"
+#include "trips/PerDiem.h"
+#include "trips/ui/TeKalkulatorDiet.h"
 #include "trips/ui/TripFields.h"
 
 #include <QCheckBox>
@@ -189,10 +191,18 @@ QWidget* TeEdycjaDelegacji::BuildSettlementPage()
         result->setPalette(shaded);
     }
 
+    auto* calculate = Named(new QPushButton("Przelicz wg przepisów..."), "bPrzelicz");
+    calculate->setToolTip("Diety, ryczałty za noclegi i dojazdy oraz kilometrówka według przepisów o podróżach "
+                          "służbowych; przed przyjęciem pokazuje wyliczenie.");
+    calculate->setAutoDefault(false);
+    connect(calculate, &QPushButton::clicked, this, &TeEdycjaDelegacji::OpenPerDiemCalculator);
+
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
     row->addLayout(form);
+    row->addSpacing(16);
+    row->addWidget(calculate, 0, Qt::AlignTop);
     row->addStretch(1);
     layout->addLayout(row);
     layout->addStretch(1);
@@ -331,6 +341,30 @@ void TeEdycjaDelegacji::StoreSettlement()
         t.SetSrodek(n, leg.means->text());
         t.SetKoszt(n, leg.fare->Amount());
     }
+}
+
+void TeEdycjaDelegacji::OpenPerDiemCalculator()
+{
+    std::vector<LegMoments> moments;
+    std::vector<LegFare> fares;
+    for (const LegFields& leg : legs_) {
+        moments.push_back({leg.used->isChecked(), JoinDayAndHourField(leg.fromDay->Value(), leg.fromHour->value()),
+                           JoinDayAndHourField(leg.toDay->Value(), leg.toHour->value())});
+        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+    }
+    TeKalkulatorDiet calculator(TripSpanOfLegs(moments),
+                                {diety_->Amount(), noclegiRyczalt_->Amount(), dojazdyRyczalt_->Amount(),
+                                 przejazdy_->Amount(), TickedFaresTotal(fares)},
+                                this);
+    if (calculator.exec() != QDialog::Accepted)
+        return;
+    // Accepted: the proposals go into the fields, and the totals follow them.
+    const PerDiemResult& result = calculator.Result();
+    diety_->SetAmount(result.diety);
+    noclegiRyczalt_->SetAmount(result.noclegiRyczalt);
+    dojazdyRyczalt_->SetAmount(result.dojazdyRyczalt);
+    if (!result.kilometrowka.IsZero())
+        przejazdy_->SetAmount(calculator.ProposedTravelCosts());
 }
 
 void TeEdycjaDelegacji::accept()
