@@ -71,6 +71,7 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
     km_->setRange(0, 100000);
     km_->setDecimals(1);
     km_->setSuffix(" km");
+    km_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     vehicle_ = Named(new QComboBox, "cbPojazd");
     for (Vehicle v : {Vehicle::None, Vehicle::CarOver900, Vehicle::CarUpTo900, Vehicle::Motorcycle, Vehicle::Moped})
         vehicle_->addItem(v == Vehicle::None ? QString("(bez kilometrówki)") : VehicleText(v), int(v));
