@@ -1,5 +1,6 @@
 #include "TestRoot.h"
 #include "TripFixtures.h"
+#include "WidgetLookup.h"
 
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -23,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <typename T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
 void Type(QAbstractSpinBox* field, const QString& text)
 {
     field->setFocus();

@@ -47,18 +47,6 @@ QLabel* PartyBox(const QString& name, const TDane& person)
     return box;
 }
 
-QWidget* DayAndHour(TripDateField* day, TripHourField* hour)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("dzień:"));
-    layout->addWidget(day, 1);
-    layout->addWidget(new QLabel("godzina:"));
-    layout->addWidget(hour);
-    hour->setMaximumWidth(70);
-    return row;
-}
 }  // namespace
 
 TeEdycjaDelegacji::TeEdycjaDelegacji(TDelegacja& trip, QWidget* parent) : QDialog(parent), trip_(trip)
@@ -149,11 +137,11 @@ QWidget* TeEdycjaDelegacji::BuildLegsPage()
         auto* form = new QFormLayout(group);
         form->addRow(leg.used = Named(new QCheckBox("Wyjazd " + n + " - miejscowość"), "cbOdcinek" + n));
         form->addRow(leg.from = TextField("eWyjazd" + n));
-        form->addRow(DayAndHour(leg.fromDay = Date("eWyjazd" + n + "Dzien"),
+        form->addRow(DayAndHourRow(leg.fromDay = Date("eWyjazd" + n + "Dzien"),
                                 leg.fromHour = Named(new TripHourField, "eWyjazd" + n + "Godzina")));
         form->addRow(new QLabel("Przyjazd - miejscowość"));
         form->addRow(leg.to = TextField("ePrzyjazd" + n));
-        form->addRow(DayAndHour(leg.toDay = Date("ePrzyjazd" + n + "Dzien"),
+        form->addRow(DayAndHourRow(leg.toDay = Date("ePrzyjazd" + n + "Dzien"),
                                 leg.toHour = Named(new TripHourField, "ePrzyjazd" + n + "Godzina")));
         form->addRow("Środek lokomocji:", leg.means = TextField("eSrodek" + n));
         form->addRow("Koszt przejazdu:", leg.fare = Amount("eKoszt" + n));

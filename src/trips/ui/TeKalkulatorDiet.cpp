@@ -27,19 +27,6 @@ T* Named(T* widget, const QString& name)
     return widget;
 }
 
-QWidget* DayAndHour(TzunDateEdit* day, TripHourField* hour)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("dzień:"));
-    layout->addWidget(day, 1);
-    layout->addWidget(new QLabel("godzina:"));
-    layout->addWidget(hour);
-    hour->setMaximumWidth(70);
-    return row;
-}
-
 const char* const kMealColumns[] = {"śniadanie", "obiad", "kolacja"};
 }  // namespace
 
@@ -77,8 +64,8 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
         vehicle_->addItem(v == Vehicle::None ? QString("(bez kilometrówki)") : VehicleText(v), int(v));
 
     auto* form = new QFormLayout;
-    form->addRow("Wyjazd:", DayAndHour(fromDay_, fromHour_));
-    form->addRow("Powrót:", DayAndHour(toDay_, toHour_));
+    form->addRow("Wyjazd:", DayAndHourRow(fromDay_, fromHour_));
+    form->addRow("Powrót:", DayAndHourRow(toDay_, toHour_));
     form->addRow(new QLabel("Posiłki zapewnione bezpłatnie (dla każdej doby podróży):"));
     form->addRow(meals_);
     form->addRow("Noclegi bez rachunku:", nights_);

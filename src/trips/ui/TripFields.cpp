@@ -2,6 +2,8 @@
 
 #include "text/MoneyText.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
@@ -95,4 +97,17 @@ QValidator::State TripHourField::validate(QString& text, int& pos) const
     QString digits = text;
     digits.remove(':').remove('-');
     return digits.isEmpty() || digits.size() > 4 ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+QWidget* DayAndHourRow(TripDateField* day, TripHourField* hour)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel("dzień:"));
+    layout->addWidget(day, 1);
+    layout->addWidget(new QLabel("godzina:"));
+    layout->addWidget(hour);
+    hour->setMaximumWidth(70);
+    return row;
 }

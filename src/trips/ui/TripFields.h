@@ -35,3 +35,6 @@ protected:
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
 };
+
+// A day field and an hour field side by side, captioned "dzień:" and "godzina:".
+QWidget* DayAndHourRow(TripDateField* day, TripHourField* hour);
