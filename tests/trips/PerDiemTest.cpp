@@ -42,6 +42,8 @@ const DurationCase kDurations[] = {
     {"58:30 remainder 10:30 full", 58, 30, Zl(135), 3},
 };
 
+void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
+
 class PerDiemDurations : public testing::TestWithParam<DurationCase> {};
 
 TEST_P(PerDiemDurations, FollowTheTimeRules)
