@@ -190,7 +190,13 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
                            .arg(request.nightsWithoutBill)
                            .arg(r.eligibleNights);
     r.lodgingCap = Percent(look.Rate(DateOfMinute(from)), look.Value("nocleg-limit-procent", DateOfMinute(from)));
-    r.breakdown << "Noclegi wg rachunków: zwrot najwyżej " + MoneyText(r.lodgingCap) + " za dobę hotelową";
+    r.lodgingBillLimit = r.lodgingCap * std::max(request.nightsWithBill, 0);
+    QString bills = "Noclegi wg rachunków: zwrot najwyżej " + MoneyText(r.lodgingCap) + " za dobę hotelową";
+    if (request.nightsWithBill > 0)
+        bills += QString(", za %1 z rachunkiem razem najwyżej %2")
+                     .arg(request.nightsWithBill)
+                     .arg(MoneyText(r.lodgingBillLimit));
+    r.breakdown << bills;
 
     // Local transport: a share of the rate for every started day.
     if (request.localTransport) {

@@ -25,6 +25,7 @@ struct PerDiemRequest {
     double to = 0;    // return
     std::vector<ProvidedMeals> meals;  // per day of the trip, in order; days beyond the list: none
     int nightsWithoutBill = 0;         // nights the employee spent without a lodging bill
+    int nightsWithBill = 0;            // nights paid by a lodging bill (only their limit is worked out)
     bool localTransport = false;       // local transport at the employee's own cost
     double km = 0;                     // kilometres driven with the employee's own vehicle
     Vehicle vehicle = Vehicle::None;
@@ -53,6 +54,7 @@ struct PerDiemResult {
     Money dojazdyRyczalt;
     Money kilometrowka;
     Money lodgingCap;        // the most a lodging bill is refunded per night (at the departure's rate)
+    Money lodgingBillLimit;  // the most the bills of the nights with a bill are refunded in all
     QStringList breakdown;   // the lines the user reads before accepting
 
     bool Complete() const { return missing.isEmpty(); }

@@ -140,7 +140,14 @@ TEST(PerDiem, ALumpSumNightNeedsSixHoursBetweenNineAndSeven)
         EXPECT_EQ(r.noclegiRyczalt, c.lumpSum);
     }
     // A lodging bill is refunded up to twenty times the rate a night.
-    EXPECT_EQ(CalculatePerDiem(Trip(March2024(), 30, 0)).lodgingCap, Zl(900));
+    PerDiemRequest billed = Trip(March2024(), 54, 0);
+    billed.nightsWithBill = 2;
+    const PerDiemResult withBills = CalculatePerDiem(billed);
+    EXPECT_EQ(withBills.lodgingCap, Zl(900));
+    EXPECT_EQ(withBills.lodgingBillLimit, Zl(1800));
+    EXPECT_TRUE(withBills.breakdown.contains("Noclegi wg rachunków: zwrot najwyżej 900,00 zł za dobę hotelową, "
+                                             "za 2 z rachunkiem razem najwyżej 1 800,00 zł"));
+    EXPECT_EQ(CalculatePerDiem(Trip(Moment(2022, 8, 1, 8, 0), 30, 0)).lodgingCap, Zl(760));
 }
 
 TEST(PerDiem, MileageByVehicleAndDate)

@@ -116,3 +116,17 @@ TEST(PerDiemWindow, IncompleteDatesAreNamedAndCannotBeAccepted)
     EXPECT_FALSE(Field<QPushButton>(old, "bPrzyjmij")->isEnabled());
     EXPECT_TRUE(Field<QPlainTextEdit>(old, "mRozpisanie")->toPlainText().contains("dieta"));
 }
+
+TEST(PerDiemWindow, LodgingBillsAboveTheLimitAreNamedButLeftAlone)
+{
+    TeKalkulatorDiet::Current current;
+    current.noclegi = Zl(1000);
+    TeKalkulatorDiet calculator({Moment(2024, 3, 12, 8, 0), Moment(2024, 3, 13, 16, 0)}, current);
+    const auto shown = [&] { return Field<QPlainTextEdit>(calculator, "mRozpisanie")->toPlainText(); };
+    EXPECT_FALSE(shown().contains("przekraczają limit"));
+    Field<QSpinBox>(calculator, "eNoclegiZRachunkiem")->setValue(1);
+    EXPECT_TRUE(shown().contains("Uwaga: noclegi wg rachunków (1 000,00 zł) przekraczają limit 900,00 zł"))
+        << shown().toStdString();
+    Field<QSpinBox>(calculator, "eNoclegiZRachunkiem")->setValue(2);
+    EXPECT_FALSE(shown().contains("przekraczają limit"));
+}

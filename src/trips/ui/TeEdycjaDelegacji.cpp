@@ -341,7 +341,7 @@ void TeEdycjaDelegacji::OpenPerDiemCalculator()
         fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
     }
     TeKalkulatorDiet calculator(TripSpanOfLegs(moments),
-                                {diety_->Amount(), noclegiRyczalt_->Amount(), dojazdyRyczalt_->Amount(),
+                                {diety_->Amount(), noclegi_->Amount(), noclegiRyczalt_->Amount(), dojazdyRyczalt_->Amount(),
                                  przejazdy_->Amount(), TickedFaresTotal(fares)},
                                 this);
     if (calculator.exec() != QDialog::Accepted)

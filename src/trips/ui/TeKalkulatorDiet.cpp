@@ -53,6 +53,8 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
 
     nights_ = Named(new QSpinBox, "eNoclegiBezRachunku");
     nights_->setRange(0, 999);
+    billNights_ = Named(new QSpinBox, "eNoclegiZRachunkiem");
+    billNights_->setRange(0, 999);
     localTransport_ = Named(new QCheckBox("dojazdy komunikacją miejscową na koszt pracownika"), "cbDojazdy");
     km_ = Named(new QDoubleSpinBox, "eKilometry");
     km_->setRange(0, 100000);
@@ -69,6 +71,7 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
     form->addRow(new QLabel("Posiłki zapewnione bezpłatnie (dla każdej doby podróży):"));
     form->addRow(meals_);
     form->addRow("Noclegi bez rachunku:", nights_);
+    form->addRow("Noclegi z rachunkiem:", billNights_);
     form->addRow(localTransport_);
     form->addRow("Własny pojazd:", vehicle_);
     form->addRow("Przejechano:", km_);
@@ -99,6 +102,7 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
     connect(toHour_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(meals_, &QTableWidget::itemChanged, this, &TeKalkulatorDiet::Update);
     connect(nights_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
+    connect(billNights_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(localTransport_, &QCheckBox::toggled, this, &TeKalkulatorDiet::Update);
     connect(km_, &QDoubleSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(vehicle_, &QComboBox::currentIndexChanged, this, &TeKalkulatorDiet::Update);
@@ -115,6 +119,7 @@ PerDiemRequest TeKalkulatorDiet::Request() const
         request.meals.push_back({ticked(0), ticked(1), ticked(2)});
     }
     request.nightsWithoutBill = nights_->value();
+    request.nightsWithBill = billNights_->value();
     request.localTransport = localTransport_->isChecked();
     request.vehicle = Vehicle(vehicle_->currentData().toInt());
     request.km = request.vehicle == Vehicle::None ? 0 : km_->value();
@@ -170,5 +175,8 @@ QString TeKalkulatorDiet::Proposals() const
     if (!result_.kilometrowka.IsZero())
         lines << "Razem przejazdy, dojazdy: " + MoneyText(current_.przejazdy) + " → " + MoneyText(ProposedTravelCosts())
                      + " (przejazdy zaznaczonych odcinków i kilometrówka)";
+    if (result_.lodgingBillLimit > Money() && current_.noclegi > result_.lodgingBillLimit)
+        lines << "Uwaga: noclegi wg rachunków (" + MoneyText(current_.noclegi) + ") przekraczają limit "
+                     + MoneyText(result_.lodgingBillLimit) + "; tej kwoty kalkulator nie zmienia.";
     return lines.join('\n');
 }

@@ -23,6 +23,7 @@ public:
     // The amounts the settlement page holds now, shown beside the proposals.
     struct Current {
         Money diety;
+        Money noclegi;  // lodging by bills, checked against the limit
         Money noclegiRyczalt;
         Money dojazdyRyczalt;
         Money przejazdy;
@@ -49,6 +50,7 @@ private:
     TripHourField* toHour_ = nullptr;
     QTableWidget* meals_ = nullptr;
     QSpinBox* nights_ = nullptr;
+    QSpinBox* billNights_ = nullptr;
     QCheckBox* localTransport_ = nullptr;
     QDoubleSpinBox* km_ = nullptr;
     QComboBox* vehicle_ = nullptr;
