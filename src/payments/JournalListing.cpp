@@ -12,7 +12,8 @@
 #include <cmath>
 
 namespace {
-QString Upper(const QString& text) { return text.toUpper(); }
+// The letter case never matters in the filter texts.
+bool Contains(const QString& text, const QString& what) { return text.contains(what, Qt::CaseInsensitive); }
 
 QString WithoutLineBreaks(QString text, const QString& replacement)
 {
@@ -48,16 +49,12 @@ bool PassesRest(const TDziennikItem& entry, const JournalFilter& filter)
         if ((filter.from != 0 && day < std::floor(filter.from)) || (filter.to != 0 && day > std::floor(filter.to)))
             return false;
     }
-    if (!filter.inTitle.isEmpty() && !Upper(entry.Title()).contains(Upper(filter.inTitle)))
+    if (!filter.inTitle.isEmpty() && !Contains(entry.Title(), filter.inTitle))
         return false;
-    if (!filter.inPersons.isEmpty()) {
-        const QString persons = QStringList{entry.Issuer.id, entry.Issuer.Nazwa, entry.Recipient.id,
-                                            entry.Recipient.Nazwa}
-                                    .join("\r\n");
-        if (!Upper(persons).contains(Upper(filter.inPersons)))
-            return false;
-    }
-    return true;
+    // The short names and names of both persons; a filter typed in one line cannot span two of them.
+    const QString& who = filter.inPersons;
+    return who.isEmpty() || Contains(entry.Issuer.id, who) || Contains(entry.Issuer.Nazwa, who)
+           || Contains(entry.Recipient.id, who) || Contains(entry.Recipient.Nazwa, who);
 }
 
 // "wystawca:   NIP<br>name (first and last name)<br>street, code city", for the issuer or the recipient.

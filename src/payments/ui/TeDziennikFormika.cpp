@@ -50,7 +50,7 @@ constexpr const char* kExportFilter =
     "XLS: plik Excela 97/2000 (*.xls)";
 
 // Column widths that fit their usual contents; the title takes what is left.
-constexpr int kColumnWidths[] = {48, 120, 220, 80, 86, 104, 200};
+constexpr int kColumnWidths[] = {44, 116, 200, 76, 84, 100, 180};
 
 template <typename W>
 W* Named(W* widget, const char* name)
@@ -186,6 +186,7 @@ QWidget* TeDziennikFormika::BuildListArea()
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
         header->resizeSection(c, kColumnWidths[c]);
+    header->setMinimumSectionSize(40);
     header->setStretchLastSection(true);
     sgDZiennik_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sgDZiennik_, &QWidget::customContextMenuRequested, this, &TeDziennikFormika::ShowContextMenu);
