@@ -7,7 +7,6 @@
 #include "payments/JournalListing.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Clock.h"
-#include "storage/RecordClasses.h"
 #include "storage/ZunList.h"
 #include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
@@ -28,23 +27,6 @@ CliCommand journalCommand{"journal", "journal JOURNALFILE [--from YYYY-MM-DD] [-
 CliCommand journalExportCommand{"journal-export", "journal-export JOURNALFILE OUTFILE",
                                 "Zapisuje Dziennik Formika do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",
                                 ExportJournalFile};
-
-std::unique_ptr<tZunList> ReadJournalFile(const QString& path)
-{
-    RegisterStorageRecordClasses();
-    RegisterPaymentsModule();
-    if (!QFileInfo(path).isFile()) {
-        ErrLine("Nie ma takiego pliku: " + path);
-        return nullptr;
-    }
-    auto list = std::make_unique<tZunList>();
-    QString error;
-    if (!list->ParseFile(path, &error)) {
-        ErrLine(error.isEmpty() ? "Nie mogę odczytać pliku: " + path : error);
-        return nullptr;
-    }
-    return list;
-}
 
 // "2024-03-15" as a day number; none for anything else.
 std::optional<double> DayOfText(const QString& text)
@@ -78,7 +60,7 @@ int ListJournalFile(const QStringList& argsIn)
     const auto to = toText.isEmpty() ? std::optional<double>(0) : DayOfText(toText);
     if (args.size() != 1 || !from || !to)
         return UsageError(journalCommand);
-    const auto journal = ReadJournalFile(args[0]);
+    const auto journal = ReadBaseFile(args[0]);
     if (!journal)
         return 1;
     JournalFilter filter;
@@ -99,7 +81,7 @@ int ExportJournalFile(const QStringList& args)
 {
     if (args.size() != 2)
         return UsageError(journalExportCommand);
-    const auto journal = ReadJournalFile(args[0]);
+    const auto journal = ReadBaseFile(args[0]);
     if (!journal)
         return 1;
     JournalFilter filter;
