@@ -275,9 +275,10 @@ void TeDziennikFormika::RefreshJournalList()
     const JournalWindowSettings settings = CurrentSettings();
     model_->SetListing(ListJournal(JournalBase(), settings.filter), settings.shorten);
     lbSuma_->setText(JournalRichText(JournalSummary(model_->Listing())));
+    // The same entry when it is still listed, else the same place (the first row at the start).
     int restore = model_->RowOf(selected);
     if (restore < 0)
-        restore = qMin(row, model_->rowCount() - 1);
+        restore = qMin(qMax(row, 0), model_->rowCount() - 1);
     if (restore >= 0)
         sgDZiennik_->setCurrentIndex(model_->index(restore, 0));
     SelectionChanged();
