@@ -13,6 +13,7 @@
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
+#include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/TeZunPrinterDialog.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
 
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
+    InstallPersonWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();
