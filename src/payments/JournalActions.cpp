@@ -4,14 +4,13 @@
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
-#include "persons/PersonTexts.h"
+#include "persons/PersonPicking.h"
 #include "platform/Messages.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "text/MarkupHtml.h"
 
 #include <QHash>
-#include <QList>
 
 namespace {
 PaymentEntryEditor& PaymentEditor()
@@ -26,16 +25,13 @@ QHash<int, JournalReprinter>& Reprinters()
     return reprinters;
 }
 
-JournalPersonPicker& PersonPicker()
-{
-    static JournalPersonPicker picker;
-    return picker;
-}
-
 // Kinds printed again by modules of their own (payments, bulk list, cash slips, notes, foreign
 // transfers, payment orders): without their printer there is nothing to do.
-bool AwaitsPrinter(int kind) { return IsPaymentKind(kind) || kind == kKindBulkList || (kind >= 7 && kind <= 8)
-                                      || kind == 11 || kind == 12 || (kind >= 30 && kind <= 32); }
+bool AwaitsPrinter(int kind)
+{
+    return IsPaymentKind(kind) || kind == kKindBulkList || kind == kKindKP || kind == kKindKW || kind == 11
+           || kind == 12 || (kind >= 30 && kind <= 32);
+}
 
 void RequirePayment(const TDziennikItem* entry)
 {
@@ -45,30 +41,6 @@ void RequirePayment(const TDziennikItem* entry)
         RaiseUserError("To nie jest przelew");
 }
 
-// The pick list over the users or the contractors base.
-std::optional<TDane> PickFromPersonBase(bool users, const TDane& current)
-{
-    tZunList* base = users ? UsersBase() : ContractorsBase();
-    if (!base || base->Count() == 0)
-        RaiseUserError(users ? "Baza użytkowników jest pusta!" : "Baza kontrahentów jest pusta!");
-    QList<const tZunItem*> persons;
-    QStringList lines;
-    int preselect = -1;
-    for (int i = 0; i < base->Count(); ++i) {
-        const auto* person = base->GetAs<tZunItem>(i);
-        if (!person)
-            continue;
-        if (preselect < 0 && DaneOf(*person).SameAs(current))
-            preselect = int(persons.size());
-        persons.append(person);
-        lines.append(ListDescription(*person) + "<hr>");
-    }
-    const int chosen = PickFromList(lines, users ? "Użytkownicy" : "Kontrahenci",
-                                    users ? "Wybierz wystawcę" : "Wybierz odbiorcę", preselect);
-    if (chosen < 0 || chosen >= persons.size())
-        return std::nullopt;
-    return DaneOf(*persons[chosen]);
-}
 }  // namespace
 
 void DeleteJournalEntry(TDziennikItem* entry)
@@ -136,9 +108,15 @@ void ReprintEntry(TDziennikItem* entry)
     RaiseUserError("Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna.");
 }
 
-void SetJournalPersonPicker(JournalPersonPicker picker) { PersonPicker() = std::move(picker); }
-
 std::optional<TDane> PickJournalPerson(bool users, const TDane& current)
 {
-    return PersonPicker() ? PersonPicker()(users, current) : PickFromPersonBase(users, current);
+    tZunList* base = users ? UsersBase() : ContractorsBase();
+    tZunItem* preselected = nullptr;
+    for (int i = 0; base && i < base->Count() && !preselected; ++i)
+        if (auto* person = base->GetAs<tZunItem>(i); person && DaneOf(*person).SameAs(current))
+            preselected = person;
+    const tZunItem* chosen = PickPerson(base, preselected, users ? "Użytkownicy" : "Kontrahenci");
+    if (!chosen)
+        return std::nullopt;
+    return DaneOf(*chosen);
 }

@@ -40,8 +40,7 @@ bool CanReprintEntry(const TDziennikItem* entry);
 // printer; otherwise prints the entry again (the journal stays as it is).
 void ReprintEntry(TDziennikItem* entry);
 
-// The person picker of the entry dialog's "zmień" links: the users (users) or the contractors,
-// with the entry's person preselected when it is in the list. None when cancelled.
-using JournalPersonPicker = std::function<std::optional<TDane>(bool users, const TDane& current)>;
-void SetJournalPersonPicker(JournalPersonPicker picker);
+// The person picker of the entry dialog's "zmień" links on the users (users) or the contractors,
+// with the entry's person preselected when the base holds it. None when no person was chosen; the
+// picker's own message when it is cancelled.
 std::optional<TDane> PickJournalPerson(bool users, const TDane& current);

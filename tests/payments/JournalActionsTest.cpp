@@ -6,6 +6,7 @@
 #include "payments/JournalActions.h"
 #include "payments/JournalSettings.h"
 #include "platform/Errors.h"
+#include "persons/PersonPicking.h"
 #include "platform/Settings.h"
 #include "storage/BaseKinds.h"
 #include "storage/StartupBases.h"
@@ -124,7 +125,7 @@ TEST_F(Actions, ReprintingAnswersByKind)
     UnregisterJournalReprinter(kKindTripOrder);
 }
 
-TEST_F(Actions, ThePersonPickerOffersTheBaseWithTheCurrentPersonPreselected)
+TEST_F(Actions, ThePersonPickerOpensOnTheBaseWithTheEntrysPersonPreselected)
 {
     for (const char* name : {"Użytkownicy.dat", "Kontrahenci.dat"}) {
         tZunList list;
@@ -140,25 +141,30 @@ TEST_F(Actions, ThePersonPickerOffersTheBaseWithTheCurrentPersonPreselected)
     users->OpenBase(3);
     KeepBase(std::move(users));
 
+    QString caption, preselected;
+    int acceptRow = 0;
+    SetPersonPickerWindow([&](PersonPicker& picker) {
+        caption = picker.WindowCaption();
+        preselected = picker.Chosen() ? picker.Chosen()->Value(tZunItem::Nazwa) : QString();
+        if (acceptRow < 0)
+            return false;
+        picker.Accept(acceptRow);
+        return true;
+    });
     TDane current;
     current.Nazwa = "Beta";
     current.id = "Beta";
     NormalizePersonData(current);
-    auto& script = CurrentTestRoot().Dialogs();
-    script.Answer(0);
     const auto chosen = PickJournalPerson(true, current);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->Nazwa, "Alfa");
-    EXPECT_EQ(script.History().last().caption, "Użytkownicy");
-    EXPECT_EQ(script.History().last().pick.preselect, 1);
-    EXPECT_EQ(script.History().last().lines.size(), 2);
+    EXPECT_EQ(preselected, "Beta");
+    EXPECT_TRUE(caption.contains("Użytkownicy")) << caption.toStdString();
 
-    script.Answer(ScriptedDialogs::Cancel{});
-    EXPECT_EQ(PickJournalPerson(true, current)->Nazwa, "Beta") << "cancelled: the person stays";
-    script.Answer(ScriptedDialogs::Cancel{});
-    EXPECT_FALSE(PickJournalPerson(true, TDane()).has_value()) << "cancelled with nobody preselected";
-    EXPECT_EQ(ErrorOf([&] { PickJournalPerson(false, current); }), "%Baza kontrahentów jest pusta!")
-        << "the contractors base was not opened";
+    acceptRow = -1;
+    EXPECT_EQ(ErrorOf([&] { PickJournalPerson(true, current); }), "%Użytkownicy: Nic nie wybrano!");
+    EXPECT_FALSE(PickJournalPerson(false, current).has_value()) << "the contractors base was not opened";
+    SetPersonPickerWindow({});
 }
 
 TEST_F(Actions, TheWindowStartsWithThisMonthAndRemembersItsFilters)

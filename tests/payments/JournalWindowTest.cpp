@@ -7,9 +7,12 @@
 #include "payments/ui/JournalModel.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "payments/ui/TeEdycjaDziennikItem.h"
+#include "persons/PersonPicking.h"
 #include "platform/Cp1250.h"
 #include "platform/Settings.h"
 #include "storage/BaseKinds.h"
+#include "storage/StartupBases.h"
+#include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
 #include <QAction>
@@ -230,20 +233,27 @@ TEST_F(JournalWindow, EntryDialogKeepsAWrongValueMarkedInsteadOfGuessing)
 
 TEST_F(JournalWindow, EntryDialogChangesThePersonsThroughThePicker)
 {
-    TDane chosen;
-    chosen.Nazwa = "Nowy Odbiorca";
-    bool askedForUsers = true;
-    SetJournalPersonPicker([&](bool users, const TDane& current) -> std::optional<TDane> {
-        askedForUsers = users;
-        EXPECT_EQ(current.Nazwa, "JAN KOWALSKI");
-        return chosen;
+    tZunList contractors;
+    auto person = std::make_unique<tZunItem>();
+    person->SetValue(tZunItem::Nazwa, "Nowy Odbiorca");
+    contractors.Add(std::move(person));
+    ASSERT_TRUE(contractors.SaveToFile(DataFolder() + "Kontrahenci.dat", false));
+    std::unique_ptr<tZunList> base = MakeBaseList(2);
+    base->OpenBase(2);
+    KeepBase(std::move(base));
+    QString caption;
+    SetPersonPickerWindow([&](PersonPicker& picker) {
+        caption = picker.Caption();
+        picker.Accept(0);
+        return true;
     });
+
     TeEdycjaDziennikItem dialog(*envelope_);
     dialog.ChangeRecipient();
-    EXPECT_FALSE(askedForUsers);
+    EXPECT_EQ(caption, "Kontrahenci");
     EXPECT_TRUE(dialog.findChild<QLabel*>("lbOdbiorca")->text().contains("Nowy Odbiorca"));
     EXPECT_EQ(envelope_->Recipient.Nazwa, "JAN KOWALSKI") << "nothing changes before OK";
     dialog.accept();
     EXPECT_EQ(envelope_->Recipient.Nazwa, "Nowy Odbiorca");
-    SetJournalPersonPicker({});
+    SetPersonPickerWindow({});
 }
