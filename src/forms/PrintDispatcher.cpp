@@ -2,6 +2,8 @@
 
 #include "forms/BankForms.h"
 #include "payments/Journal.h"
+#include "payments/JournalActions.h"
+#include "payments/DocumentKinds.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
@@ -59,4 +61,11 @@ bool PrintStoredPayment(TDziennikItem& entry)
     if (printed && JobPrinted() && !PreviewMode())
         RecordReprintedPayment(entry);
     return printed;
+}
+
+void RegisterStoredPaymentReprinters()
+{
+    for (int kind = 0; kind < 256; ++kind)
+        if (IsPaymentKind(kind) && CanPrintDocumentOfKind(kind))
+            RegisterJournalReprinter(kind, [](TDziennikItem& entry) { PrintStoredPayment(entry); });
 }

@@ -15,8 +15,11 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment);
 
 // Prints a stored payment (journal or plan entry) from its own fields, its own cash flag included.
 // When it really printed (not a preview), the entry is recorded in the journal: a planned one moves
-// to the top of the journal, any other is entered there again as a copy.
+// to the top of the journal, one of the journal stays where it is, a clone is entered as a copy.
 bool PrintStoredPayment(TDziennikItem& entry);
+
+// "Wydrukuj jeszcze raz..." of the journal prints the transfers of the pre-printed forms from here.
+void RegisterStoredPaymentReprinters();
 
 // The payment of a stored entry as the form printers take it, and an entry (in no base) of a payment.
 PaymentPrintData PaymentOfEntry(const TDziennikItem& entry);

@@ -138,6 +138,8 @@ TDziennikItem* RecordReprintedPayment(TDziennikItem& entry)
 {
     tZunList& journal = JournalBase();
     tZunList& plan = PlanBase();
+    if (journal.IndexOf(&entry) >= 0)
+        return &entry;  // printed again from the journal: it is there already
     journal.RequireRoomFor(1);
     const int planned = plan.IndexOf(&entry);
     if (planned >= 0) {

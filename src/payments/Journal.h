@@ -68,8 +68,9 @@ TDziennikItem* AddJournalEntryByValue(int kind, const TDane* issuer, const TDane
                                       const QString& number, Money amount, double date);
 
 // A payment printed again from its stored data: an entry of the plan moves to the top of the
-// journal (the plan lets it go, so it is held once); any other entry is recorded as a copy at the
-// top of the journal. The bases reach their files at once. Returns the entry now in the journal.
+// journal (the plan lets it go, so it is held once); an entry of the journal stays as it is; any
+// other entry (a clone) is recorded as a copy at the top of the journal. The bases reach their
+// files at once. Returns the entry now in the journal.
 TDziennikItem* RecordReprintedPayment(TDziennikItem& entry);
 
 // Raises the storage message when the journal (or the plan) has no room for one more entry: a

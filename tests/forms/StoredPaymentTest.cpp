@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "forms/PrintDispatcher.h"
 #include "payments/Journal.h"
+#include "payments/JournalActions.h"
 #include "payments/TDziennikItem.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettingsStore.h"
@@ -54,7 +55,7 @@ TEST_F(StoredPaymentTest, PlannedPaymentMovesToTheTopOfTheJournalWhenPrinted)
     EXPECT_EQ(LastJournalEntry(), nullptr);
 }
 
-TEST_F(StoredPaymentTest, ReprintFromTheJournalRecordsACopyAndPreviewRecordsNothing)
+TEST_F(StoredPaymentTest, ReprintFromTheJournalLeavesItAsItIsAndACloneIsRecorded)
 {
     JournalBase().Add(SampleEntry(26, Zl(7)));
     TDziennikItem* entry = JournalBase().GetAs<TDziennikItem>(0);
@@ -63,9 +64,21 @@ TEST_F(StoredPaymentTest, ReprintFromTheJournalRecordsACopyAndPreviewRecordsNoth
     EXPECT_EQ(JournalBase().Count(), 1);
     AnswerPrint();
     ASSERT_TRUE(PrintStoredPayment(*entry));
+    EXPECT_EQ(JournalBase().Count(), 1);  // never the same entry twice
+    // The journal window prints its transfers through the same dispatcher.
+    RegisterStoredPaymentReprinters();
+    EXPECT_TRUE(CanReprintEntry(entry));
+    AnswerPrint();
+    ReprintEntry(entry);
+    EXPECT_TRUE(printer_->Last().finished);
+    EXPECT_EQ(JournalBase().Count(), 1);
+
+    auto clone = SampleEntry(27, Zl(7));
+    AnswerPrint();
+    ASSERT_TRUE(PrintStoredPayment(*clone));
     ASSERT_EQ(JournalBase().Count(), 2);
-    EXPECT_NE(JournalBase().Get(0), entry);
-    EXPECT_TRUE(JournalBase().GetAs<TDziennikItem>(0)->SameAs(entry));
+    EXPECT_NE(JournalBase().Get(0), clone.get());
+    EXPECT_TRUE(JournalBase().GetAs<TDziennikItem>(0)->SameAs(clone.get()));
 }
 
 TEST_F(StoredPaymentTest, EachReprintUsesTheEntrysOwnCashFlag)

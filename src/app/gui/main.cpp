@@ -12,6 +12,8 @@
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
+#include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
@@ -47,6 +49,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
+    RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
+    InstallJournalWindows();
 }
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include "forms/ui/TeNowyPrzelew.h"
 #include "forms/ui/TeOpcjePrzelewow.h"
 #include "payments/DocumentKinds.h"
+#include "forms/PrintDispatcher.h"
 #include "payments/Journal.h"
+#include "payments/JournalActions.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Messages.h"
 #include "printing/ui/PrintWindows.h"
@@ -81,6 +83,8 @@ void CloneTransfer() { ClonePayment(PickTransfer("Który przelew chcesz sklonowa
 void InstallTransferWindows()
 {
     SetNewTransferWindow([](const NewTransferPrefill* prefill) { return ShowNewTransfer(prefill); });
+    SetPaymentEntryEditor([](TDziennikItem& entry) { return EditPayment(&entry); });
+    RegisterStoredPaymentReprinters();
     SetTransferOptionsOpener([] {
         TeOpcjePrzelewow dialog(QApplication::activeWindow());
         return dialog.exec() == QDialog::Accepted;
