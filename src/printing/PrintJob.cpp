@@ -157,7 +157,7 @@ bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, boo
         if (j.pdfScope) {
             PrinterChoice c;
             c.action = PrinterChoice::Action::SavePdf;
-            c.landscape = j.pdfLandscape;
+            c.landscape = j.pdfLandscape || j.lastChoice.landscape;
             c.pdfPath = NumberedPdfPath(j.pdfPath, int(j.pdfFiles.size()) + 1);
             j.pdfFiles << c.pdfPath;
             return c;
@@ -321,5 +321,6 @@ void RestoreCanvasState(Canvas& canvas, int slot) { ApplyCanvasState(canvas, Job
 
 PrinterChoice LastPrinterChoice() { return Job().lastChoice; }
 void SetPrinterPortrait() { Job().lastChoice.landscape = false; }
+void SetPrinterLandscape() { Job().lastChoice.landscape = true; }
 
 void SetPreviewPresenter(PreviewPresenter presenter) { Job().presenter = std::move(presenter); }

@@ -68,6 +68,8 @@ void RestoreCanvasState(Canvas& canvas, int slot = 0);
 PrinterChoice LastPrinterChoice();
 // Sets the printer of the next jobs back to portrait (documents that printed in landscape leave it so).
 void SetPrinterPortrait();
+// Sets the printer of the next jobs to landscape (wide tables); SetPrinterPortrait undoes it.
+void SetPrinterLandscape();
 
 // The preview window. EndDocument hands it the pages in preview mode; without one (command line,
 // tests) the pages are only discarded.

@@ -6,6 +6,7 @@
 #include "trips/TripBase.h"
 
 #include <QFile>
+#include <QProcess>
 
 double Day(int year, int month, int day) { return DayNumber(QDate(year, month, day)); }
 
@@ -104,4 +105,24 @@ void TripBaseTest::TearDown()
 {
     CloseAllBases();
     CurrentTrip() = nullptr;
+}
+
+namespace {
+QString RunPoppler(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QString PdfLayoutText(const QString& path) { return RunPoppler("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}); }
+
+QString PdfPageSize(const QString& path)
+{
+    for (const QString& line : RunPoppler("pdfinfo", {path}).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.simplified();
+    return {};
 }

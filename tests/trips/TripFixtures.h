@@ -25,3 +25,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// What poppler reads back from a PDF file: its text (with the page layout), and its page size line.
+QString PdfLayoutText(const QString& path);
+QString PdfPageSize(const QString& path);

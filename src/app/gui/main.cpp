@@ -17,6 +17,7 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
+#include "trips/ui/TeModulRavavurev.h"
 #include "trips/ui/TripActions.h"
 
 #include <QLocale>
@@ -41,6 +42,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
 }
 }  // namespace
 
