@@ -127,11 +127,16 @@ tZunObject* tZunList::GetObject(int index)
 
 void tZunList::Add(Item item) { Insert(Count(), std::move(item)); }
 
-void tZunList::Insert(int index, Item item)
+void tZunList::RequireRoomFor(int count)
 {
     EnsureLoaded();
-    if (!WideCounts && items_.size() >= size_t(kShortListLimit))
+    if (!WideCounts && items_.size() + size_t(qMax(0, count)) > size_t(kShortListLimit))
         RaiseUserError(LimitText(BaseName()));
+}
+
+void tZunList::Insert(int index, Item item)
+{
+    RequireRoomFor(1);
     items_.insert(items_.begin() + qBound(0, index, int(items_.size())), std::move(item));
 }
 

@@ -1,0 +1,5 @@
+#include "persons/ui/PersonWindows.h"
+
+#include "persons/ui/TeWybierzKontrahenta.h"
+
+void InstallPersonWindows() { InstallPersonPicker(); }
