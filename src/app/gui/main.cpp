@@ -20,6 +20,7 @@
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeModulRavavurev.h"
+#include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
 
 #include <QLocale>
@@ -46,6 +47,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
+    RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "trips/TripList.h"
 #include "trips/ui/ActionLink.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
+#include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
 #include "trips/ui/TripListModel.h"
 
@@ -138,7 +139,10 @@ QAction* TeModulRavavurev::AddAction(const QString& caption, const char* objectN
 QWidget* TeModulRavavurev::BuildPanel()
 {
     auto trip = [this] { return SelectedTrip(true); };
-    AddAction("Nowa delegacja...", "bNowa", {})->setEnabled(false);
+    AddAction("Nowa delegacja...", "bNowa", [this] {
+        if (NewTrip())
+            RefreshTripList();
+    });
     AddAction("Klon - nowa taka sama", "bKlon", [this] {
         if (CloneTrip())
             RefreshTripList();
