@@ -3,6 +3,7 @@
 #include "persons/ShortenText.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
+#include "printing/PageDecorations.h"
 #include "printing/PrintJob.h"
 #include "storage/ZunList.h"
 #include "text/DateText.h"
@@ -37,10 +38,8 @@ void Compact(tZunList& base)
             base.Take(i);
 }
 
-QString PrintFooter()
-{
-    return "<opisfont>" + ApplicationTitle() + " - program do delegacji krajowych, " + MakerWebSite();
-}
+// The program's identification line, as the engine writes it under every page.
+QString PrintFooter() { return "<opisfont>" + EscapeMarkup(IdentificationText()); }
 }  // namespace
 
 QStringList TripListHeadings()

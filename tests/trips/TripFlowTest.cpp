@@ -9,6 +9,7 @@
 #include "storage/ZunList.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeModulRavavurev.h"
+#include "trips/ui/TripListModel.h"
 #include "trips/ui/TripFields.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ T* Field(QWidget& dialog, const char* name)
 
 QString Cell(TeModulRavavurev& window, int row, int column)
 {
-    return window.Grid()->model()->index(row, column).data().toString();
+    return static_cast<TripListModel*>(window.Grid()->model())->Cells(row)[column];
 }
 }  // namespace
 

@@ -50,7 +50,7 @@ QStringList NumbersShown(TeModulRavavurev& window)
 
 QString Cell(TeModulRavavurev& window, int row, int column)
 {
-    return window.Grid()->model()->index(row, column).data().toString();
+    return static_cast<TripListModel*>(window.Grid()->model())->Cells(row)[column];
 }
 
 bool Enabled(TeModulRavavurev& window, const char* action) { return window.Action(action)->isEnabled(); }
@@ -256,4 +256,15 @@ TEST(TripListDocument, HasTheListLayout)
     EXPECT_EQ(doc.StretchColumn, 2);
     EXPECT_EQ(doc.FixedColumns, QSet<int>({0, 1, 3, 4, 5}));
     EXPECT_FALSE(doc.PageFooter.isEmpty());
+}
+
+TEST_F(TripBaseTest, GridShowsMoneyAlignedByTheCellNotByTheTag)
+{
+    AddThreeTrips();
+    TeModulRavavurev window;
+    const QModelIndex money = window.Grid()->model()->index(0, 4);
+    EXPECT_EQ(money.data().toString(), "250,00 zł<br>250,00 zł</b>");
+    EXPECT_EQ(money.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(window.Grid()->model()->index(0, 3).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }

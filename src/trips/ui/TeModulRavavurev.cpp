@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
@@ -77,8 +78,8 @@ QStringList PlainLines(const QString& markup)
     return plain.split(u'\n');
 }
 
-// The width a column needs: its longest lines are measured (bold, to leave room for the bold
-// figures); measuring every line of thousands of rows would cost more than the rest of the list.
+// The width a column needs: its longest lines are measured; measuring every line of thousands of
+// rows would cost more than the rest of the list.
 class ColumnWidth {
 public:
     void Add(const QString& markup)
@@ -140,8 +141,10 @@ QWidget* TeModulRavavurev::BuildPanel()
 {
     auto trip = [this] { return SelectedTrip(true); };
     AddAction("Nowa delegacja...", "bNowa", [this] {
-        if (NewTrip())
+        if (NewTrip()) {
             RefreshTripList();
+            SelectRow(model_->RowOf(CurrentTrip()));  // the new trip
+        }
     });
     AddAction("Klon - nowa taka sama", "bKlon", [this] {
         if (CloneTrip())
@@ -316,14 +319,17 @@ void TeModulRavavurev::FitColumns()
 {
     QFont bold = grid_->font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics plain(grid_->font()), heavy(bold);
     const QStringList headings = TripListHeadings();
     for (int c = 0; c < model_->columnCount(); ++c) {
-        ColumnWidth column;
-        column.Add(headings[c]);
+        ColumnWidth cells, heading;
+        heading.Add(headings[c]);
         for (int r = 0; r < model_->rowCount(); ++r)
-            column.Add(model_->Cells(r)[c]);
-        grid_->setColumnWidth(c, column.Measure(metrics) + 16);  // the cell's margins and a little air
+            cells.Add(model_->Cells(r)[c]);
+        // The headings and the money of the last columns are bold.
+        const bool boldColumn = c == 6 || c == 7;
+        const int width = std::max(cells.Measure(boldColumn ? heavy : plain), heading.Measure(heavy));
+        grid_->setColumnWidth(c, width + 14);  // the cell's margins and a little air
     }
 }
 
@@ -370,6 +376,9 @@ void TeModulRavavurev::done(int result)
 void OpenTripList()
 {
     TeModulRavavurev window;
+    // Maximised; the whole screen also where no window manager maximises it.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.exec();
 }

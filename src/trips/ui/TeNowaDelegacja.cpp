@@ -127,12 +127,18 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     advance->addWidget(eZaliczkaWnioskowana_);
     advance->addWidget(new QLabel("Udzielona:"));
     advance->addWidget(eZaliczkaUdzielona_);
+    advance->addStretch(1);
     eDataWyplatyZaliczki_ = Named(new TripDateField, "eDataWyplatyZaliczki");
     eTerminRozliczenia_ = Named(new TripDateField, "eTerminRozliczenia");
     auto* dates = new QHBoxLayout;
     dates->addWidget(eDataWyplatyZaliczki_);
     dates->addWidget(new QLabel("Termin rozliczenia:"));
     dates->addWidget(eTerminRozliczenia_);
+    dates->addStretch(1);
+    // Dates and amounts are short: fields of one width, the texts take the rest.
+    for (QWidget* field : std::initializer_list<QWidget*>{eDataWystawienia_, eTerminOd_, eTerminDo_, eDataWyplatyZaliczki_,
+                                                          eTerminRozliczenia_, eZaliczkaWnioskowana_, eZaliczkaUdzielona_})
+        field->setFixedWidth(140);
     eUwagi_ = Named(new QLineEdit, "eUwagi");
 
     auto* form = new QFormLayout;
@@ -182,6 +188,7 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     connect(employee_.list, &QListWidget::currentRowChanged, this, [this] { ApplyEmployeeRule(); });
 
     Open();
+    employer_.list->setFocus();
 }
 
 QWidget* TeNowaDelegacja::BuildPersonPanel(PersonPanel& panel, const QString& suffix)

@@ -3,6 +3,10 @@
 #include "text/MarkupHtml.h"
 #include "trips/TripList.h"
 
+namespace {
+const QString kRightAligned = QStringLiteral("<p align=\"alRight\">");
+}
+
 void TripListModel::SetTrips(const QList<TDelegacja*>& trips)
 {
     beginResetModel();
@@ -32,8 +36,13 @@ QVariant TripListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= cells_.size())
         return {};
-    if (role == Qt::DisplayRole)
-        return cells_[index.row()][index.column()];
+    if (role == Qt::DisplayRole) {
+        // On screen the cell's alignment comes from the alignment role; the printed rows keep the tag.
+        QString cell = cells_[index.row()][index.column()];
+        if (cell.startsWith(kRightAligned))
+            cell.remove(0, kRightAligned.size());
+        return cell;
+    }
     if (role == Qt::TextAlignmentRole) {
         const int c = index.column();
         // Numbers and money to the right, places centred, the rest to the left.
