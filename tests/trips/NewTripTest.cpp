@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,4 +274,48 @@ TEST(NewTripHistory, KeepsTheNewestValuesUpToTheLimit)
     EXPECT_EQ(HistoryLimit(TripHistory::Stanowisko), 100);
     EXPECT_EQ(ReadSetting("NowaDelegacja\\cel delegowania", "Item0", ""), "cel 10");
     EXPECT_TRUE(HistoryOf(TripHistory::SrodekTransportu).isEmpty());
+}
+
+TEST_F(NewTripTest, SearchesSelectTheFoundPersonAndRunItsRule)
+{
+    TDane second = SampleEmployee();
+    second.id = "WISNIA";
+    second.Nazwa = second.ImieNazwisko = "Maria Wiśniewska";
+    tZunItem* maria = AddPerson(ContractorsBase(), second, "księgowa");
+    TeNowaDelegacja dialog;
+    auto* employees = Field<QListWidget>(dialog, "lbPracownik");
+    ASSERT_EQ(employees->count(), 2);
+    EXPECT_EQ(dialog.Employee(), employee_);
+
+    // "przeglądaj i wyszukuj": the whole base searched by text.
+    Script().Answer(QString("wiśniewska"));
+    QTest::mouseClick(Field<QToolButton>(dialog, "bPrzegladajPracownik"), Qt::LeftButton);
+    EXPECT_EQ(dialog.Employee(), maria);
+    EXPECT_EQ(Text(dialog, "eStanowisko"), "księgowa");
+    EXPECT_EQ(CurrentContractor(), maria);
+
+    // "wyszukaj": the list's own entries, from the one after the current, round to the top.
+    Script().Answer(QString("kowal"));
+    QTest::mouseClick(Field<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
+    EXPECT_EQ(dialog.Employee(), employee_);
+    EXPECT_EQ(Text(dialog, "eStanowisko"), "kierowca");
+    Script().Answer(QString("nikt taki"));
+    QTest::mouseClick(Field<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
+    EXPECT_EQ(Script().LastText(), "Nie znalazłem: nikt taki");
+    EXPECT_EQ(dialog.Employee(), employee_);
+    // Until the person dialogs come, adding and editing persons is offered but disabled.
+    EXPECT_FALSE(Field<QToolButton>(dialog, "bDodajPracownik")->isEnabled());
+}
+
+TEST_F(NewTripTest, EmptyBasesLeaveNothingChosenAndCreatingSaysWhatIsMissing)
+{
+    UsersBase()->Delete(0);
+    TeNowaDelegacja dialog;
+    EXPECT_EQ(dialog.Employer(), nullptr);
+    EXPECT_EQ(CurrentUser(), nullptr);
+    EXPECT_EQ(Text(dialog, "eMiejsceWystawienia"), "");
+    QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+    EXPECT_EQ(Script().LastText(), "Wybierz lub utwórz nowego użytkownika - pracodawcę.");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(TripBase().Count(), 0);
 }

@@ -268,3 +268,21 @@ TEST_F(TripBaseTest, GridShowsMoneyAlignedByTheCellNotByTheTag)
     EXPECT_EQ(window.Grid()->model()->index(0, 3).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
 }
+
+TEST_F(TripBaseTest, DoubleClickOnAnEmptyRowOpensTheNewTripDialog)
+{
+    TeModulRavavurev window;
+    window.show();
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTableView* grid = window.Grid();
+    Q_EMIT grid->doubleClicked(grid->model()->index(0, 2));
+    EXPECT_EQ(opened, "Nowa delegacja");
+    EXPECT_EQ(TripBase().Count(), 0);
+    window.reject();
+}
