@@ -35,14 +35,6 @@ void WhenDialogOpens(const QString& caption, std::function<void(QDialog&)> actio
     });
 }
 
-template <typename T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
 QString Cell(TeModulRavavurev& window, int row, int column)
 {
     return static_cast<TripListModel*>(window.Grid()->model())->Cells(row)[column];
@@ -59,11 +51,11 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     const QString order = CurrentTestRoot().File("polecenie.pdf");
     Script().Answer(SaveAsPdf(order));
     WhenDialogOpens("Nowa delegacja", [](QDialog& dialog) {
-        Field<QComboBox>(dialog, "eMiejsceDelegowania")->setCurrentText("Gdańsk");
-        Field<QComboBox>(dialog, "eCelDelegowania")->setCurrentText("Targi");
-        Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
-        Field<QSpinBox>(dialog, "eIleKopii")->setValue(1);
-        QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+        Child<QComboBox>(dialog, "eMiejsceDelegowania")->setCurrentText("Gdańsk");
+        Child<QComboBox>(dialog, "eCelDelegowania")->setCurrentText("Targi");
+        Child<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
+        Child<QSpinBox>(dialog, "eIleKopii")->setValue(1);
+        QTest::mouseClick(Child<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
     });
     window.Action("bNowa")->trigger();
     EXPECT_TRUE(PdfLayoutText(order).contains("Polecenie wyjazdu służbowego nr DEL/1/2024"));
@@ -79,9 +71,9 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     // Settled, the settlement entered in the edit dialog.
     Script().Yes();
     WhenDialogOpens("Edycja delegacji", [](QDialog& dialog) {
-        Field<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(250));
-        Field<TripAmountField>(dialog, "eNoclegi")->SetAmount(Zl(300));
-        QTest::mouseClick(Field<QPushButton>(dialog, "bOK"), Qt::LeftButton);
+        Child<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(250));
+        Child<TripAmountField>(dialog, "eNoclegi")->SetAmount(Zl(300));
+        QTest::mouseClick(Child<QPushButton>(dialog, "bOK"), Qt::LeftButton);
     });
     window.Action("bRozlicz")->trigger();
     EXPECT_TRUE(Cell(window, 0, 0).contains("<br>rozl.</b>"));
