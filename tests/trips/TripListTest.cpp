@@ -286,3 +286,12 @@ TEST_F(TripBaseTest, DoubleClickOnAnEmptyRowOpensTheNewTripDialog)
     EXPECT_EQ(TripBase().Count(), 0);
     window.reject();
 }
+
+TEST_F(TripBaseTest, PopupSettlingOfASettledTripSaysWhy)
+{
+    AddThreeTrips();
+    TeModulRavavurev window;
+    window.SelectRow(1);
+    window.Action("miRozlicz")->trigger();
+    EXPECT_EQ(Script().LastText(), "Delegacja jest oznaczona jako rozliczona!");
+}

@@ -147,8 +147,10 @@ QWidget* TeModulRavavurev::BuildPanel()
         }
     });
     AddAction("Klon - nowa taka sama", "bKlon", [this] {
-        if (CloneTrip())
+        if (const TDelegacja* clone = CloneTrip()) {
             RefreshTripList();
+            SelectRow(model_->RowOf(clone));
+        }
     });
     AddAction("Edycja Delegacji", "bEdycja", [this] { EditSelected(); });
     AddAction("Drukuj polecenie wyjazdu", "bDrukujPolecenie", [trip] { trip()->PrintOrder(); });
@@ -156,10 +158,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     QAction* journal = AddAction("Dziennik Formika", "bDziennik", [] { JournalOpener()(); });
     journal->setEnabled(bool(JournalOpener()));
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
-    AddAction("Rozlicz delegację", "bRozlicz", [this, trip] {
-        if (SettleTrip(*trip()))
-            RefreshTripList();
-    });
+    AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
     AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });
     // The payments of a trip open the transfer and cash-slip windows, which the program does not
     // have yet: offered, but disabled.
@@ -268,7 +267,8 @@ void TeModulRavavurev::BuildMenu()
     menu_->addAction(Action("bKlon"));
     menu_->addAction(AddAction("Edycja delegacji...", "miEdycja", [this] { EditSelected(); }));
     menu_->addAction(AddAction("Drukuj delegację...", "miDrukuj", [this] { SelectedTrip(true)->PrintOrder(); }));
-    menu_->addAction(AddAction("Rozlicz delegację...", "miRozlicz", [this] { Action("bRozlicz")->trigger(); }));
+    // Always offered: a settled trip is refused with its message rather than silently.
+    menu_->addAction(AddAction("Rozlicz delegację...", "miRozlicz", [this] { Settle(); }));
     menu_->addAction(AddAction("Usuń delegację...", "miUsun", [this] { Delete(); }));
     menu_->addSeparator();
     for (const char* name : {"bDrukujRozliczenie", "bPrzelewZwrotu", "bKWZwrot", "bKPZwrotZaliczki",
@@ -353,6 +353,12 @@ void TeModulRavavurev::EditSelected()
 {
     EditTrip(*SelectedTrip(true));
     RefreshTripList();
+}
+
+void TeModulRavavurev::Settle()
+{
+    if (SettleTrip(*SelectedTrip(true)))
+        RefreshTripList();
 }
 
 void TeModulRavavurev::PrintList() { PrintTripList(TripListDocument(model_->PrintRows(), summary_, TodayNumber())); }

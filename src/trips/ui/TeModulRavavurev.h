@@ -41,6 +41,7 @@ private:
     void FitColumns();
     void OnDoubleClick();
     void EditSelected();
+    void Settle();
     void PrintList();
     void Delete();
 
