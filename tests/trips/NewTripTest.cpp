@@ -1,5 +1,6 @@
 #include "TestRoot.h"
 #include "TripFixtures.h"
+#include "WidgetLookup.h"
 
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -29,7 +32,7 @@ QString Text(QWidget& dialog, const char* name)
 {
     if (auto* box = dialog.findChild<QComboBox*>(name))
         return box->currentText();
-    return Child<QLineEdit>(dialog, name)->text();
+    return Field<QLineEdit>(dialog, name)->text();
 }
 
 void SetText(QWidget& dialog, const char* name, const QString& text)
@@ -37,10 +40,10 @@ void SetText(QWidget& dialog, const char* name, const QString& text)
     if (auto* box = dialog.findChild<QComboBox*>(name))
         box->setCurrentText(text);
     else
-        Child<QLineEdit>(dialog, name)->setText(text);
+        Field<QLineEdit>(dialog, name)->setText(text);
 }
 
-double DateOf(QWidget& dialog, const char* name) { return Child<TripDateField>(dialog, name)->Value(); }
+double DateOf(QWidget& dialog, const char* name) { return Field<TripDateField>(dialog, name)->Value(); }
 
 // The dialog filled in as a user would, one copy of the order.
 void FillIn(TeNowaDelegacja& dialog)
@@ -48,8 +51,8 @@ void FillIn(TeNowaDelegacja& dialog)
     SetText(dialog, "eMiejsceDelegowania", "Gdańsk");
     SetText(dialog, "eCelDelegowania", "Szkolenie BHP");
     SetText(dialog, "eSrodekTransportu", "PKP");
-    Child<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(300));
-    Child<QSpinBox>(dialog, "eIleKopii")->setValue(1);
+    Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(300));
+    Field<QSpinBox>(dialog, "eIleKopii")->setValue(1);
 }
 
 int TodayDay() { return TodayNumber(); }
@@ -71,15 +74,15 @@ TEST_F(NewTripTest, OpensWithTheDefaultsAndThePersonRules)
     TeNowaDelegacja dialog;
     EXPECT_EQ(dialog.windowTitle(), "Nowa delegacja");
     EXPECT_EQ(Text(dialog, "eNumerPrzed"), "\"DEL/\"");
-    EXPECT_EQ(Child<QSpinBox>(dialog, "ceNumer")->value(), 1);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 1);
     EXPECT_EQ(Text(dialog, "eNumerPo"), "/yyyy");
     EXPECT_EQ(DateOf(dialog, "eDataWystawienia"), TodayDay());
     EXPECT_EQ(DateOf(dialog, "eTerminOd"), TodayDay() + 1);
     EXPECT_EQ(DateOf(dialog, "eTerminDo"), TodayDay() + 2);
     EXPECT_EQ(DateOf(dialog, "eDataWyplatyZaliczki"), TodayDay());
     EXPECT_EQ(DateOf(dialog, "eTerminRozliczenia"), TodayDay() + 9);
-    EXPECT_EQ(Child<QSpinBox>(dialog, "eIleKopii")->value(), 2);
-    EXPECT_EQ(Child<QSpinBox>(dialog, "eIleKopii")->text(), "2 egz.");
+    EXPECT_EQ(Field<QSpinBox>(dialog, "eIleKopii")->value(), 2);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "eIleKopii")->text(), "2 egz.");
     // The employer's place for documents is empty: its city; the employee brings the position.
     EXPECT_EQ(dialog.Employer(), employer_);
     EXPECT_EQ(dialog.Employee(), employee_);
@@ -103,11 +106,11 @@ TEST_F(NewTripTest, PersonRulesFollowTheChoice)
     EXPECT_EQ(dialog.Employer(), branch);
     EXPECT_EQ(Text(dialog, "eMiejsceWystawienia"), "Sopot");
     SetText(dialog, "eStanowisko", "magazynier");
-    Child<QListWidget>(dialog, "lbPracownik")->setCurrentRow(1);
+    Field<QListWidget>(dialog, "lbPracownik")->setCurrentRow(1);
     EXPECT_EQ(Text(dialog, "eStanowisko"), "magazynier");  // an empty position leaves the text
-    Child<QListWidget>(dialog, "lbPracownik")->setCurrentRow(0);
+    Field<QListWidget>(dialog, "lbPracownik")->setCurrentRow(0);
     EXPECT_EQ(Text(dialog, "eStanowisko"), "kierowca");
-    Child<QListWidget>(dialog, "lbPracodawca")->setCurrentRow(0);
+    Field<QListWidget>(dialog, "lbPracodawca")->setCurrentRow(0);
     EXPECT_EQ(Text(dialog, "eMiejsceWystawienia"), "Kraków");
     EXPECT_EQ(CurrentUser(), employer_);
 }
@@ -115,18 +118,18 @@ TEST_F(NewTripTest, PersonRulesFollowTheChoice)
 TEST_F(NewTripTest, DateAndAdvanceRulesFireOnEveryChange)
 {
     TeNowaDelegacja dialog;
-    Child<TripDateField>(dialog, "eDataWystawienia")->SetValue(Day(2024, 5, 2));
-    Child<TripDateField>(dialog, "eTerminOd")->SetValue(Day(2024, 5, 6));
+    Field<TripDateField>(dialog, "eDataWystawienia")->SetValue(Day(2024, 5, 2));
+    Field<TripDateField>(dialog, "eTerminOd")->SetValue(Day(2024, 5, 6));
     EXPECT_EQ(DateOf(dialog, "eTerminDo"), Day(2024, 5, 6));
     EXPECT_EQ(DateOf(dialog, "eTerminRozliczenia"), Day(2024, 5, 13));
     EXPECT_EQ(DateOf(dialog, "eDataWyplatyZaliczki"), Day(2024, 5, 2));
-    Child<TripDateField>(dialog, "eTerminDo")->SetValue(Day(2024, 5, 10));
+    Field<TripDateField>(dialog, "eTerminDo")->SetValue(Day(2024, 5, 10));
     EXPECT_EQ(DateOf(dialog, "eTerminRozliczenia"), Day(2024, 5, 17));
     EXPECT_EQ(DateOf(dialog, "eTerminOd"), Day(2024, 5, 6));
-    Child<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(250, 50));
-    EXPECT_EQ(Child<TripAmountField>(dialog, "eZaliczkaUdzielona")->Amount(), Zl(250, 50));
-    Child<TripAmountField>(dialog, "eZaliczkaUdzielona")->SetAmount(Zl(200));
-    EXPECT_EQ(Child<TripAmountField>(dialog, "eZaliczkaWnioskowana")->Amount(), Zl(250, 50));
+    Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(250, 50));
+    EXPECT_EQ(Field<TripAmountField>(dialog, "eZaliczkaUdzielona")->Amount(), Zl(250, 50));
+    Field<TripAmountField>(dialog, "eZaliczkaUdzielona")->SetAmount(Zl(200));
+    EXPECT_EQ(Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->Amount(), Zl(250, 50));
 }
 
 TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
@@ -135,13 +138,13 @@ TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
     const QString pdf = CurrentTestRoot().File("polecenie.pdf");
     {
         TeNowaDelegacja dialog;
-        EXPECT_EQ(Child<QSpinBox>(dialog, "ceNumer")->value(), 7);
+        EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 7);
         FillIn(dialog);
-        Child<TripDateField>(dialog, "eDataWystawienia")->SetValue(Day(2002, 10, 3));
+        Field<TripDateField>(dialog, "eDataWystawienia")->SetValue(Day(2002, 10, 3));
         Script().Answer(SaveAsPdf(pdf));
-        QTest::mouseClick(Child<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+        QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(Child<QSpinBox>(dialog, "ceNumer")->value(), 8);
+        EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 8);
         ASSERT_NE(dialog.Created(), nullptr);
         EXPECT_EQ(CurrentTrip(), dialog.Created());
     }
@@ -184,10 +187,10 @@ TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
 
     // The counter and the texts carry over to the next trip; the history offers the texts.
     TeNowaDelegacja next;
-    EXPECT_EQ(Child<QSpinBox>(next, "ceNumer")->value(), 8);
+    EXPECT_EQ(Field<QSpinBox>(next, "ceNumer")->value(), 8);
     EXPECT_EQ(Text(next, "eMiejsceDelegowania"), "Gdańsk");
-    EXPECT_EQ(Child<TripAmountField>(next, "eZaliczkaWnioskowana")->Amount(), Zl(300));
-    EXPECT_EQ(Child<QComboBox>(next, "eCelDelegowania")->itemText(0), "Szkolenie BHP");
+    EXPECT_EQ(Field<TripAmountField>(next, "eZaliczkaWnioskowana")->Amount(), Zl(300));
+    EXPECT_EQ(Field<QComboBox>(next, "eCelDelegowania")->itemText(0), "Szkolenie BHP");
 }
 
 TEST_F(NewTripTest, CancelledPrintingRecordsNothing)
@@ -196,11 +199,11 @@ TEST_F(NewTripTest, CancelledPrintingRecordsNothing)
     FillIn(dialog);
     dialog.show();
     Script().Answer(ScriptedDialogs::Cancel{});
-    QTest::mouseClick(Child<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+    QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
     EXPECT_EQ(Script().LastText(), "Przerwano drukowanie.");
     EXPECT_TRUE(dialog.isVisible());  // the dialog stays open with its values
     EXPECT_EQ(Text(dialog, "eMiejsceDelegowania"), "Gdańsk");
-    EXPECT_EQ(Child<QSpinBox>(dialog, "ceNumer")->value(), 1);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 1);
     EXPECT_EQ(TripBase().Count(), 0);
     EXPECT_EQ(JournalBase().Count(), 0);
     EXPECT_EQ(PlanBase().Count(), 0);
@@ -212,7 +215,7 @@ TEST_F(NewTripTest, OnlySavingSkipsThePrinterAndPlansTheEntry)
 {
     TeNowaDelegacja dialog;
     FillIn(dialog);
-    Child<QCheckBox>(dialog, "cbNieDrukuj")->setChecked(true);
+    Field<QCheckBox>(dialog, "cbNieDrukuj")->setChecked(true);
     EXPECT_TRUE(dialog.Create());
     EXPECT_TRUE(Script().History().isEmpty());  // no printer dialog
     EXPECT_EQ(Reread(kTripBaseKind)->Count(), 1);
@@ -221,7 +224,7 @@ TEST_F(NewTripTest, OnlySavingSkipsThePrinterAndPlansTheEntry)
     EXPECT_EQ(Reread(kPlanBaseKind)->GetAs<TDziennikItem>(0)->Kind(), 45);
     // The box is remembered.
     TeNowaDelegacja next;
-    EXPECT_TRUE(Child<QCheckBox>(next, "cbNieDrukuj")->isChecked());
+    EXPECT_TRUE(Field<QCheckBox>(next, "cbNieDrukuj")->isChecked());
 }
 
 TEST_F(NewTripTest, MissingPersonsStopBeforeAnything)
@@ -275,28 +278,45 @@ TEST_F(NewTripTest, SearchesSelectTheFoundPersonAndRunItsRule)
     second.Nazwa = second.ImieNazwisko = "Maria Wiśniewska";
     tZunItem* maria = AddPerson(ContractorsBase(), second, "księgowa");
     TeNowaDelegacja dialog;
-    auto* employees = Child<QListWidget>(dialog, "lbPracownik");
+    auto* employees = Field<QListWidget>(dialog, "lbPracownik");
     ASSERT_EQ(employees->count(), 2);
     EXPECT_EQ(dialog.Employee(), employee_);
 
     // "przeglądaj i wyszukuj": the whole base searched by text.
     Script().Answer(QString("wiśniewska"));
-    QTest::mouseClick(Child<QToolButton>(dialog, "bPrzegladajPracownik"), Qt::LeftButton);
+    QTest::mouseClick(Field<QToolButton>(dialog, "bPrzegladajPracownik"), Qt::LeftButton);
     EXPECT_EQ(dialog.Employee(), maria);
     EXPECT_EQ(Text(dialog, "eStanowisko"), "księgowa");
     EXPECT_EQ(CurrentContractor(), maria);
 
     // "wyszukaj": the list's own entries, from the one after the current, round to the top.
     Script().Answer(QString("kowal"));
-    QTest::mouseClick(Child<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
+    QTest::mouseClick(Field<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
     EXPECT_EQ(dialog.Employee(), employee_);
     EXPECT_EQ(Text(dialog, "eStanowisko"), "kierowca");
     Script().Answer(QString("nikt taki"));
-    QTest::mouseClick(Child<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
+    QTest::mouseClick(Field<QToolButton>(dialog, "bWyszukajPracownik"), Qt::LeftButton);
     EXPECT_EQ(Script().LastText(), "Nie znalazłem: nikt taki");
     EXPECT_EQ(dialog.Employee(), employee_);
-    // Until the person dialogs come, adding and editing persons is offered but disabled.
-    EXPECT_FALSE(Child<QToolButton>(dialog, "bDodajPracownik")->isEnabled());
+}
+
+TEST_F(NewTripTest, PersonAddedFromTheDialogIsChosen)
+{
+    TeNowaDelegacja dialog;
+    QTimer::singleShot(0, [] {
+        auto* person = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(person, nullptr);
+        Field<QLineEdit>(*person, "eImieNazwisko")->setText("Ewa Lis");
+        Field<QLineEdit>(*person, "eNazwa")->setText("Ewa Lis");
+        Field<QLineEdit>(*person, "eAdres")->setText("Leśna 2");
+        QTest::mouseClick(Field<QPushButton>(*person, "bOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Field<QToolButton>(dialog, "bDodajPracownik"), Qt::LeftButton);
+    ASSERT_EQ(Field<QListWidget>(dialog, "lbPracownik")->count(), 2);
+    ASSERT_NE(dialog.Employee(), nullptr);
+    EXPECT_EQ(dialog.Employee()->Value(tZunItem::ImieNazwisko), "Ewa Lis");
+    EXPECT_EQ(dialog.Employer(), employer_);  // the other list keeps its choice
+    EXPECT_EQ(Reread(kContractorsKind)->Count(), 2);  // saved at once
 }
 
 TEST_F(NewTripTest, EmptyBasesLeaveNothingChosenAndCreatingSaysWhatIsMissing)
@@ -306,8 +326,26 @@ TEST_F(NewTripTest, EmptyBasesLeaveNothingChosenAndCreatingSaysWhatIsMissing)
     EXPECT_EQ(dialog.Employer(), nullptr);
     EXPECT_EQ(CurrentUser(), nullptr);
     EXPECT_EQ(Text(dialog, "eMiejsceWystawienia"), "");
-    QTest::mouseClick(Child<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+    QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
     EXPECT_EQ(Script().LastText(), "Wybierz lub utwórz nowego użytkownika - pracodawcę.");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(TripBase().Count(), 0);
+}
+
+TEST_F(NewTripTest, TextThatIsNoDateIsRefusedNotGuessed)
+{
+    TeNowaDelegacja dialog;
+    FillIn(dialog);
+    Field<TripDateField>(dialog, "eTerminDo")->setText("31-02-2024");
+    QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+    EXPECT_TRUE(Script().LastText().contains("Wpisany tekst nie jest datą: 31-02-2024"));
+    EXPECT_EQ(TripBase().Count(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // Typed as a date, it is taken as typed.
+    Field<TripDateField>(dialog, "eTerminDo")->setText("29-02-2024");
+    Field<QCheckBox>(dialog, "cbNieDrukuj")->setChecked(true);
+    QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+    ASSERT_NE(dialog.Created(), nullptr);
+    EXPECT_EQ(dialog.Created()->TerminDo(), Day(2024, 2, 29));
+    EXPECT_EQ(dialog.Created()->TerminRozliczenia(), Day(2024, 3, 7));
 }

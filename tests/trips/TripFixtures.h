@@ -3,7 +3,6 @@
 #include "trips/TDelegacja.h"
 
 #include <QString>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -50,12 +49,3 @@ protected:
 
 // The printer-choice answer that saves the job into a PDF file.
 PrinterChoice SaveAsPdf(const QString& path);
-
-// A named child of a window; a missing one fails the test.
-template <typename T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}

@@ -3,6 +3,7 @@
 // its settlement entered and printed.
 #include "TestRoot.h"
 #include "TripFixtures.h"
+#include "WidgetLookup.h"
 
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
@@ -51,11 +52,11 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     const QString order = CurrentTestRoot().File("polecenie.pdf");
     Script().Answer(SaveAsPdf(order));
     WhenDialogOpens("Nowa delegacja", [](QDialog& dialog) {
-        Child<QComboBox>(dialog, "eMiejsceDelegowania")->setCurrentText("Gdańsk");
-        Child<QComboBox>(dialog, "eCelDelegowania")->setCurrentText("Targi");
-        Child<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
-        Child<QSpinBox>(dialog, "eIleKopii")->setValue(1);
-        QTest::mouseClick(Child<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
+        Field<QComboBox>(dialog, "eMiejsceDelegowania")->setCurrentText("Gdańsk");
+        Field<QComboBox>(dialog, "eCelDelegowania")->setCurrentText("Targi");
+        Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
+        Field<QSpinBox>(dialog, "eIleKopii")->setValue(1);
+        QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
     });
     window.Action("bNowa")->trigger();
     EXPECT_TRUE(PdfLayoutText(order).contains("Polecenie wyjazdu służbowego nr DEL/1/2024"));
@@ -71,9 +72,9 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     // Settled, the settlement entered in the edit dialog.
     Script().Yes();
     WhenDialogOpens("Edycja delegacji", [](QDialog& dialog) {
-        Child<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(250));
-        Child<TripAmountField>(dialog, "eNoclegi")->SetAmount(Zl(300));
-        QTest::mouseClick(Child<QPushButton>(dialog, "bOK"), Qt::LeftButton);
+        Field<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(250));
+        Field<TripAmountField>(dialog, "eNoclegi")->SetAmount(Zl(300));
+        QTest::mouseClick(Field<QPushButton>(dialog, "bOK"), Qt::LeftButton);
     });
     window.Action("bRozlicz")->trigger();
     EXPECT_TRUE(Cell(window, 0, 0).contains("<br>rozl.</b>"));

@@ -5,6 +5,7 @@
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
+#include "persons/TSkarboweDane.h"
 #include "platform/Settings.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
@@ -17,10 +18,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::shared_ptr<tZunItem> Person(const TDane& data)
+std::shared_ptr<tZunItem> Person(const TDane& data, const QString& position = {})
 {
     auto person = std::make_shared<tZunItem>();
     SetDane(*person, data);
+    TSkarboweDane tax;
+    tax.Stanowisko = position;
+    SetSkarbowe(*person, tax);
     return person;
 }
 
@@ -37,7 +41,7 @@ void WritePersonBases()
     users.Add(Person(SampleEmployer()));
     ASSERT_TRUE(users.SaveToFile(DataFolder() + DefaultFileNameOfKind(kUsersKind), false));
     tZunList contractors;
-    contractors.Add(Person(SampleEmployee()));
+    contractors.Add(Person(SampleEmployee(), "kierowca"));
     ASSERT_TRUE(contractors.SaveToFile(DataFolder() + DefaultFileNameOfKind(kContractorsKind), false));
 }
 
@@ -76,6 +80,7 @@ TEST(TripNewCli, CreatesTheTripPrintsTheOrderAndRecordsTheJournalEntry)
     EXPECT_EQ(trip->Pracodawca, SampleEmployer());
     EXPECT_EQ(trip->Pracownik, SampleEmployee());
     EXPECT_EQ(trip->MiejsceWystawienia(), "Kraków");
+    EXPECT_EQ(trip->Stanowisko(), "kierowca");  // from the employee's tax data
     EXPECT_EQ(trip->MiejsceDelegowania(), "Gdańsk");
     EXPECT_EQ(trip->CelDelegowania(), "Szkolenie BHP");
     EXPECT_EQ(trip->SrodekTransportu(), "PKP");

@@ -2,6 +2,7 @@
 
 #include "persons/PersonBases.h"
 #include "persons/ui/MarkupListDelegate.h"
+#include "persons/ui/PersonDialogs.h"
 #include "persons/ui/PersonListControls.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
@@ -48,16 +49,6 @@ QComboBox* HistoryField(const QString& name, TripHistory history)
 }
 
 void SetText(QComboBox* box, const QString& text) { box->setCurrentText(text); }
-
-// Runs fn on every change of a date field's value.
-template <typename Field>
-void OnDateChange(Field* field, QObject* context, std::function<void()> fn)
-{
-    if constexpr (requires { &Field::valueChanged; })
-        QObject::connect(field, &Field::valueChanged, context, [fn] { fn(); });
-    else
-        QObject::connect(field, &Field::dateChanged, context, [fn] { fn(); });
-}
 
 QToolButton* PanelButton(const QString& name, const QString& text, const QString& hint)
 {
@@ -180,8 +171,8 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     // The rules that tie the fields together.
-    OnDateChange(eTerminOd_, this, [this] { OnTerminOd(); });
-    OnDateChange(eTerminDo_, this, [this] { OnTerminDo(); });
+    connect(eTerminOd_, &TripDateField::valueChanged, this, [this] { OnTerminOd(); });
+    connect(eTerminDo_, &TripDateField::valueChanged, this, [this] { OnTerminDo(); });
     connect(eZaliczkaWnioskowana_, &QDoubleSpinBox::valueChanged, this,
             [this] { eZaliczkaUdzielona_->SetAmount(eZaliczkaWnioskowana_->Amount()); });
     connect(employer_.list, &QListWidget::currentRowChanged, this, [this] { ApplyEmployerRule(); });
@@ -209,9 +200,8 @@ QWidget* TeNowaDelegacja::BuildPersonPanel(PersonPanel& panel, const QString& su
     auto* edit = PanelButton("bEdytuj" + suffix, "edytuj", "edytuj");
     connect(browse, &QToolButton::clicked, this, [this, &panel] { RunGuarded([&] { Browse(panel); }); });
     connect(search, &QToolButton::clicked, this, [this, &panel] { RunGuarded([&] { SearchList(panel); }); });
-    // The person data dialogs come with the person windows: offered, but disabled until then.
-    add->setEnabled(false);
-    edit->setEnabled(false);
+    connect(add, &QToolButton::clicked, this, [this, &panel] { RunGuarded([&] { AddPerson(panel); }); });
+    connect(edit, &QToolButton::clicked, this, [this, &panel] { RunGuarded([&] { EditPersonOf(panel); }); });
     for (QToolButton* button : {browse, search, add, edit})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -231,12 +221,7 @@ void TeNowaDelegacja::Refill()
 
 void TeNowaDelegacja::Browse(PersonPanel& panel)
 {
-    tZunItem* found = panel.users ? FindUser() : FindContractor();
-    if (!found)
-        return;
-    for (int row = 0; row < panel.list->count(); ++row)
-        if (panel.list->item(row)->data(Qt::UserRole).value<tZunItem*>() == found)
-            panel.list->setCurrentRow(row);
+    SelectPerson(panel, panel.users ? FindUser() : FindContractor());
 }
 
 void TeNowaDelegacja::SearchList(PersonPanel& panel)
@@ -255,6 +240,38 @@ void TeNowaDelegacja::SearchList(PersonPanel& panel)
     if (found < 0)
         RaiseUserError("Nie znalazłem: " + text);
     panel.list->setCurrentRow(found);
+}
+
+void TeNowaDelegacja::AddPerson(PersonPanel& panel)
+{
+    if (!(panel.users ? NewUser(this) : NewContractor(this)))
+        return;
+    // The person just added is the current one until the refill's rules choose again.
+    const tZunItem* added = panel.users ? CurrentUser() : CurrentContractor();
+    Refill();
+    SelectPerson(panel, added);
+}
+
+void TeNowaDelegacja::EditPersonOf(PersonPanel& panel)
+{
+    tZunItem* person = SelectedPerson(panel.list);
+    if (!person) {
+        AddPerson(panel);
+        return;
+    }
+    if (EditPerson(person, this)) {
+        Refill();
+        // The rules take the edited data (a new city, a new position).
+        ApplyEmployerRule();
+        ApplyEmployeeRule();
+    }
+}
+
+void TeNowaDelegacja::SelectPerson(PersonPanel& panel, const tZunItem* person)
+{
+    for (int row = 0; person && row < panel.list->count(); ++row)
+        if (panel.list->item(row)->data(Qt::UserRole).value<tZunItem*>() == person)
+            panel.list->setCurrentRow(row);
 }
 
 void TeNowaDelegacja::ApplyEmployerRule()
@@ -335,6 +352,9 @@ void TeNowaDelegacja::ReadForm()
 
 bool TeNowaDelegacja::Create()
 {
+    // A date field holding text that is not a date is pointed out, never read as some other date.
+    if (TzunDateEdit::RefuseInvalid(this))
+        return false;
     ReadForm();
     created_ = CreateNewTrip(form_, Employer(), Employee());
     ceNumer_->setValue(form_.numer);

@@ -38,6 +38,9 @@ private:
     void Refill();
     void Browse(PersonPanel& panel);
     void SearchList(PersonPanel& panel);
+    void AddPerson(PersonPanel& panel);
+    void EditPersonOf(PersonPanel& panel);
+    void SelectPerson(PersonPanel& panel, const tZunItem* person);
     void ApplyEmployerRule();
     void ApplyEmployeeRule();
     void Open();
