@@ -27,6 +27,9 @@ bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, boo
 // Starts a job straight into a PDF file, A4, with no dialog.
 bool BeginDocumentToPdf(const QString& path, const QString& title, bool punchMargin, bool invoiceMode,
                         bool useUserMargins, bool landscape = false);
+// The next job begun with BeginDocument offers landscape paper (wide list printouts); a PDF or batch
+// job takes it as it is. It applies to that one job.
+void OfferLandscapeForNextJob();
 void NewPage();
 bool EndDocument();
 // Ends an open job without showing or printing anything (a layout that failed half way).
@@ -68,8 +71,6 @@ void RestoreCanvasState(Canvas& canvas, int slot = 0);
 PrinterChoice LastPrinterChoice();
 // Sets the printer of the next jobs back to portrait (documents that printed in landscape leave it so).
 void SetPrinterPortrait();
-// Sets the printer of the next jobs to landscape (wide tables); SetPrinterPortrait undoes it.
-void SetPrinterLandscape();
 
 // The preview window. EndDocument hands it the pages in preview mode; without one (command line,
 // tests) the pages are only discarded.

@@ -113,7 +113,7 @@ TableDocument TripListDocument(const QStringList& rows, const QString& summary, 
 
 void PrintTripList(const TableDocument& document)
 {
-    SetPrinterLandscape();
+    OfferLandscapeForNextJob();
     try {
         PrintTableDocument(document, kTripListJobTitle);
     } catch (...) {

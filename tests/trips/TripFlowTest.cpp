@@ -67,6 +67,13 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     EXPECT_TRUE(Cell(window, 0, 3).startsWith("Gdańsk<br>Targi"));
     ASSERT_EQ(JournalBase().Count(), 1);
     EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0)->Number(), "DEL/1/2024");
+    int journalRows = 0;
+    WhenDialogOpens("Dziennik Formika", [&journalRows](QDialog& journal) {
+        journalRows = Field<QTableView>(journal, "sgDZiennik")->model()->rowCount();
+        journal.reject();
+    });
+    window.Action("bDziennik")->trigger();
+    EXPECT_EQ(journalRows, 1);
     EXPECT_TRUE(window.Action("bRozlicz")->isEnabled());
 
     // Settled, the settlement entered in the edit dialog.

@@ -10,6 +10,8 @@
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
 #include "payments/Journal.h"
+#include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
@@ -48,6 +50,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
     RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
+    RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
+    InstallJournalWindows();
 }
 }  // namespace
 

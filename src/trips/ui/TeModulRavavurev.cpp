@@ -1,6 +1,7 @@
 #include "trips/ui/TeModulRavavurev.h"
 
 #include "persons/ui/MarkupListDelegate.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -34,12 +35,6 @@
 namespace {
 const QString kStateSection = QStringLiteral("Rivazedur\\ModułRavavurev");
 const QString kNewestFirst = QStringLiteral("cbWstecz.Checked");
-
-std::function<void()>& JournalOpener()
-{
-    static std::function<void()> open;
-    return open;
-}
 
 // The desktop's calculator, the first one installed.
 QString CalculatorProgram()
@@ -111,8 +106,6 @@ private:
 };
 }  // namespace
 
-void SetJournalWindowOpener(std::function<void()> open) { JournalOpener() = std::move(open); }
-
 TeModulRavavurev::TeModulRavavurev(QWidget* parent) : QDialog(parent)
 {
     setObjectName("eModulRavavurev");
@@ -155,8 +148,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     AddAction("Edycja Delegacji", "bEdycja", [this] { EditSelected(); });
     AddAction("Drukuj polecenie wyjazdu", "bDrukujPolecenie", [trip] { trip()->PrintOrder(); });
     AddAction("Usuń delegację", "bUsun", [this] { Delete(); });
-    QAction* journal = AddAction("Dziennik Formika", "bDziennik", [] { JournalOpener()(); });
-    journal->setEnabled(bool(JournalOpener()));
+    AddAction("Dziennik Formika", "bDziennik", [this] { ShowJournal(this); });
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
     AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });

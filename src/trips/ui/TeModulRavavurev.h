@@ -55,7 +55,3 @@ private:
 
 // Opens the trip list modally, maximised, and frees it when it closes.
 void OpenTripList();
-
-// The journal window ("Dziennik Formika"), as the program installs it; the list offers it only when
-// one is installed.
-void SetJournalWindowOpener(std::function<void()> open);
