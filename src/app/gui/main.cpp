@@ -23,6 +23,8 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
+#include "trips/ui/TeModulRavavurev.h"
+#include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
 
 #include <QLocale>
@@ -49,6 +51,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
+    RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
+    RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
 }
