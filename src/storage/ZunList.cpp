@@ -127,6 +127,12 @@ tZunObject* tZunList::GetObject(int index)
 
 void tZunList::Add(Item item) { Insert(Count(), std::move(item)); }
 
+void tZunList::EnsureRoomFor(qint64 more)
+{
+    if (!WideCounts && Count() + more > kShortListLimit)
+        RaiseUserError(LimitText(BaseName()));
+}
+
 void tZunList::Insert(int index, Item item)
 {
     EnsureLoaded();

@@ -53,6 +53,8 @@ public:
 
     // Adding beyond what one base file can hold is refused with a user-facing error.
     void Add(Item item);
+    // Refuses, with the same message, before a caller appends more items than the file can hold.
+    void EnsureRoomFor(qint64 more);
     void Insert(int index, Item item);
     void Delete(int index);        // lets the item go (freed unless another list holds it)
     // Removes the item and hands it over, without telling the removal observers: for moving an

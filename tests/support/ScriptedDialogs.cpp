@@ -91,6 +91,22 @@ int ScriptedDialogs::PickFromList(const PickRequest& request)
     return index;
 }
 
+QList<int> ScriptedDialogs::PickManyFromList(const PickRequest& request)
+{
+    Shown s;
+    s.kind = "pickmany";
+    s.caption = request.caption;
+    s.text = request.title;
+    s.lines = request.lines;
+    s.pick = request;
+    shown_ << s;
+    QList<int> chosen;
+    bool cancelled = false;
+    if (!Next<QList<int>>("pick several: " + request.caption, chosen, cancelled))
+        return {};
+    return chosen;
+}
+
 bool ScriptedDialogs::ShowTextList(const QString& caption, const QString& heading, const QStringList& lines)
 {
     Shown s;

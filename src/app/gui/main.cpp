@@ -9,7 +9,13 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "persons/PersonBases.h"
 #include "persons/PersonsModule.h"
+#include "persons/ShippedBanks.h"
+#include "persons/ui/TeDane.h"
+#include "persons/ui/TeDaneTabela.h"
+#include "persons/ui/TeModulBazyDanych.h"
+#include "printing/TableDocument.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/TeZunPrinterDialog.h"
@@ -29,6 +35,7 @@ void AddModules()
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
+    AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
@@ -41,6 +48,15 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });
+    RegisterLauncherAction(launcher::kUsers, [] { OpenPersonBase(UsersBase(), "Użytkownicy"); });
+    RegisterLauncherAction(launcher::kContractors, [] { OpenPersonBase(ContractorsBase(), "Kontrahenci"); });
+    SetPersonTablePrinter([](const QAbstractItemModel& grid) {
+        TableDocument table;
+        GridToRows(grid, table.Rows);
+        table.HeaderRowInCaptionFont = true;
+        PrintTableDocument(table, "Dane");
+    });
 }
 }  // namespace
 
