@@ -6,7 +6,6 @@
 #include "persons/CentralaBanku.h"
 #include "persons/NumberChecks.h"
 #include "persons/PersonsModule.h"
-#include "persons/ShippedBanks.h"
 #include "storage/RecordClasses.h"
 #include "storage/ZunList.h"
 
@@ -53,7 +52,6 @@ const CliCommand account{"account", "account TEXT",
                              SetCommandLineTask(true);
                              RegisterStorageRecordClasses();
                              RegisterPersonsModule();
-                             FillBranchListIfEmpty();
                              const QString& text = args[0];
                              const TBankSkladnikiNumeruKonta parts = SplitAccountNumber(text);
                              OutLine(parts.KontrolneCyfry + "\t" + parts.NumerBanku + "\t" + parts.Konto);
