@@ -97,7 +97,7 @@ MergeOutcome MergeBaseFile(tZunList& base, const DatabaseTab& tab, const QString
         index.Add(record.get());
         added.push_back(std::move(record));
     }
-    base.EnsureRoomFor(qint64(added.size()));
+    base.RequireRoomFor(int(added.size()));
     for (tZunList::Item& record : added)
         base.Add(std::move(record));
 

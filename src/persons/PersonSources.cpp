@@ -78,7 +78,7 @@ int AddPersonsFrom(const QList<TDane>& source, tZunList& target, bool targetIsUs
         index.Add(person.get());
         added.push_back(std::move(person));
     }
-    target.EnsureRoomFor(qint64(added.size()));
+    target.RequireRoomFor(int(added.size()));
     for (auto& person : added)
         target.Add(std::move(person));
     SaveAllBases();

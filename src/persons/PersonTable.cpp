@@ -223,7 +223,7 @@ bool ExportPersonLines(const QList<tZunItem*>& persons)
 int AppendPersonLines(tZunList& list, const QByteArray& fileBytes)
 {
     auto persons = ReadPersonLines(fileBytes);
-    list.EnsureRoomFor(qint64(persons.size()));
+    list.RequireRoomFor(int(persons.size()));
     for (auto& person : persons)
         list.Add(std::move(person));
     return int(persons.size());
@@ -247,7 +247,7 @@ int ImportPersonLines(tZunList& list, const ImportReview& review)
         review(imported);
     if (imported.Count() == 0 || !Warn("Czy dodać wszystkie wybrane elementy do listy?"))
         return 0;
-    list.EnsureRoomFor(imported.Count());
+    list.RequireRoomFor(imported.Count());
     std::vector<tZunList::Item> items;
     while (imported.Count() > 0)
         items.push_back(imported.Take(imported.Count() - 1));

@@ -127,17 +127,16 @@ tZunObject* tZunList::GetObject(int index)
 
 void tZunList::Add(Item item) { Insert(Count(), std::move(item)); }
 
-void tZunList::EnsureRoomFor(qint64 more)
+void tZunList::RequireRoomFor(int count)
 {
-    if (!WideCounts && Count() + more > kShortListLimit)
+    EnsureLoaded();
+    if (!WideCounts && items_.size() + size_t(qMax(0, count)) > size_t(kShortListLimit))
         RaiseUserError(LimitText(BaseName()));
 }
 
 void tZunList::Insert(int index, Item item)
 {
-    EnsureLoaded();
-    if (!WideCounts && items_.size() >= size_t(kShortListLimit))
-        RaiseUserError(LimitText(BaseName()));
+    RequireRoomFor(1);
     items_.insert(items_.begin() + qBound(0, index, int(items_.size())), std::move(item));
 }
 

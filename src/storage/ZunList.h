@@ -53,8 +53,9 @@ public:
 
     // Adding beyond what one base file can hold is refused with a user-facing error.
     void Add(Item item);
-    // Refuses, with the same message, before a caller appends more items than the file can hold.
-    void EnsureRoomFor(qint64 more);
+    // Raises the same error as Add when count more items would not fit (checked before a caller
+    // does anything it could not take back, such as printing).
+    void RequireRoomFor(int count);
     void Insert(int index, Item item);
     void Delete(int index);        // lets the item go (freed unless another list holds it)
     // Removes the item and hands it over, without telling the removal observers: for moving an

@@ -7,6 +7,7 @@
 #include "persons/PersonBaseView.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLine.h"
+#include "persons/PersonLists.h"
 #include "persons/PersonSort.h"
 #include "persons/PersonSources.h"
 #include "persons/PersonTable.h"
@@ -189,9 +190,9 @@ TEST_F(PersonBaseTools, SortByTextPutsLongerNumbersFirst)
     list.Add(Person("a", "Ćma", "1234"));
     list.Add(Person("b", "Bolek", "12"));
     list.Add(std::make_shared<tZunObject>());
-    SortPersonList(list, FindPersonSortKey("NIP"));
+    SortPersons(list, FindPersonSortKey("NIP"));
     EXPECT_EQ(Ids(list), (QStringList{"b", "a", "c", "?"}));
-    SortPersonList(list, FindPersonSortKey("Nazwa"));
+    SortPersons(list, FindPersonSortKey("Nazwa"));
     EXPECT_EQ(Ids(list), (QStringList{"c", "b", "a", "?"}));  // letter case ignored, Polish order
     EXPECT_EQ(FindPersonSortKey("miejscowość"), FindPersonSortKey("Miasto"));
     EXPECT_EQ(FindPersonSortKey("wzrost"), -1);

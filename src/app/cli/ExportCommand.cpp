@@ -1,6 +1,7 @@
 // vendrola-cli export: a base file as text, as the program's own export writes it.
 #include "CliCommand.h"
 
+#include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
@@ -18,6 +19,7 @@ void RegisterBaseReaders()
     RegisterStorageRecordClasses();
     RegisterPersonsModule();
     RegisterTripsModule();
+    RegisterPaymentsModule();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "persons/MergeBase.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLine.h"
+#include "persons/PersonLists.h"
 #include "persons/PersonSort.h"
 #include "persons/PersonTable.h"
 #include "platform/Errors.h"
@@ -53,14 +54,6 @@ void WriteFile(const QString& file, const QByteArray& bytes)
         throw ZunError("Nie udało się zapisać pliku " + file + ": " + out.errorString());
 }
 
-QString SortKeyNames()
-{
-    QStringList names;
-    for (const PersonSortKey& key : PersonSortKeyTable())
-        names << QString::fromUtf8(key.fieldName);
-    return names.join(", ");
-}
-
 int Persons(const QStringList& argsIn);
 int PersonsImport(const QStringList& args);
 int Merge(const QStringList& args);
@@ -87,12 +80,12 @@ int Persons(const QStringList& argsIn)
         return UsageError(persons);
     int key = -1;
     if (!keyName.isEmpty() && (key = FindPersonSortKey(keyName)) < 0) {
-        ErrLine("Nieznany klucz sortowania: " + keyName + " (dostępne: " + SortKeyNames() + ")");
+        ErrLine("Nieznany klucz sortowania: " + keyName + " (dostępne: " + PersonSortFieldNames() + ")");
         return 1;
     }
     std::unique_ptr<tZunList> list = ReadBase(args[0]);
     if (key >= 0)
-        SortPersonList(*list, key);  // only what is printed; the file stays as it is
+        SortPersons(*list, key);  // only what is printed; the file stays as it is
     for (const tZunItem* person : PersonsOf(*list))
         OutLine(PersonLine(DaneOf(*person)));
     return 0;

@@ -9,9 +9,13 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "payments/Journal.h"
+#include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
+#include "persons/PersonSources.h"
 #include "persons/PersonsModule.h"
 #include "persons/ShippedBanks.h"
+#include "persons/ui/PersonWindows.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
 #include "persons/ui/TeModulBazyDanych.h"
@@ -22,6 +26,7 @@
 #include "shell/LauncherMenu.h"
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
+#include "storage/ZunList.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TripActions.h"
 
@@ -34,6 +39,7 @@ void AddModules()
     AddStartupModule("rekordy", RegisterStorageRecordClasses, StartupPhase::Register);
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
+    AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
@@ -51,6 +57,15 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });
     RegisterLauncherAction(launcher::kUsers, [] { OpenPersonBase(UsersBase(), "Użytkownicy"); });
     RegisterLauncherAction(launcher::kContractors, [] { OpenPersonBase(ContractorsBase(), "Kontrahenci"); });
+    // The database editor adds users from the issuers of the journal, contractors from its recipients.
+    SetJournalPersonsSource([](bool issuers) {
+        QList<TDane> persons;
+        tZunList* journal = FindOpenBase(kJournalBaseKind);
+        for (int k = journal ? journal->Count() - 1 : -1; k >= 0; --k)
+            if (auto* entry = journal->GetAs<TDziennikItem>(k))
+                persons << (issuers ? entry->Issuer : entry->Recipient);
+        return persons;
+    });
     SetPersonTablePrinter([](const QAbstractItemModel& grid) {
         TableDocument table;
         GridToRows(grid, table.Rows);
@@ -72,6 +87,7 @@ int main(int argc, char** argv)
 
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
+    InstallPersonWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();

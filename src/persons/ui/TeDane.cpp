@@ -3,7 +3,7 @@
 #include "persons/Clones.h"
 #include "persons/PersonBaseView.h"
 #include "persons/PersonBases.h"
-#include "persons/PersonSort.h"
+#include "persons/PersonLists.h"
 #include "persons/ui/MarkupListDelegate.h"
 #include "persons/ui/PersonEditing.h"
 #include "persons/ui/RunGuarded.h"
@@ -251,11 +251,11 @@ void TeDane::Delete()
 
 void TeDane::Sort()
 {
-    const int key = AskPersonSortKey();
+    const int key = ChoosePersonSortKey();
     if (key < 0)
         return;
     try {
-        SortPersonList(list_, key);
+        SortPersons(list_, key);
     } catch (const std::exception&) {
         // A failure while sorting leaves the order it reached.
     }
