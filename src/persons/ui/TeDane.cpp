@@ -66,9 +66,15 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     // The side panel.
     auto* side = new QVBoxLayout;
     const PersonEditing& editing = InstalledPersonEditing();
-    side->addWidget(AddButton("Edycja...", "bEdycja", &TeDane::Edit));
-    side->addWidget(AddButton("Dodaj nowego...", "bDodaj", &TeDane::AddNew));
-    side->addWidget(AddButton("Dodaj kopię...", "bKopia", &TeDane::AddCopy));
+    QPushButton* edit = AddButton("Edycja...", "bEdycja", &TeDane::Edit);
+    QPushButton* addNew = AddButton("Dodaj nowego...", "bDodaj", &TeDane::AddNew);
+    QPushButton* addCopy = AddButton("Dodaj kopię...", "bKopia", &TeDane::AddCopy);
+    edit->setEnabled(bool(editing.edit));
+    addCopy->setEnabled(bool(editing.edit));
+    addNew->setEnabled(bool(editing.addNew));
+    side->addWidget(edit);
+    side->addWidget(addNew);
+    side->addWidget(addCopy);
     side->addWidget(AddButton("Usuń", "bUsun", &TeDane::Delete));
     side->addSpacing(12);
     side->addWidget(AddButton("Sortuj...", "bSortuj", &TeDane::Sort));
@@ -88,9 +94,6 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     side->addWidget(AddButton("Wyszukaj", "bWyszukaj", &TeDane::Search));
     side->addStretch(1);
     side->addWidget(AddButton("Zamknij", "bZamknij", &TeDane::CloseWindow));
-    for (const char* name : {"bEdycja", "bKopia"})
-        findChild<QPushButton*>(name)->setEnabled(bool(editing.edit));
-    findChild<QPushButton*>("bDodaj")->setEnabled(bool(editing.addNew));
 
     // The pop-up menu of the list, and the window's menu.
     QAction* add = AddMenuAction("Nowy", QKeySequence("Ctrl+N"), &TeDane::AddNew);
