@@ -126,8 +126,8 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     layout->addLayout(left, 1);
     layout->addLayout(side);
 
-    Rebuild();
     tZunItem* current = &list_ == UsersBase() ? CurrentUser() : &list_ == ContractorsBase() ? CurrentContractor() : nullptr;
+    Rebuild();
     const int currentRow = current ? list_.IndexOf(current) : -1;
     SelectRow(currentRow >= 0 ? currentRow : 0);
 }
@@ -192,7 +192,7 @@ void TeDane::Rebuild()
     }
     sgDane_->setUpdatesEnabled(true);
     // The same position stays selected while it exists.
-    SelectRow(keep >= 0 && keep < count ? keep : count - 1);
+    SelectRow(keep < 0 ? 0 : qMin(keep, count - 1));
 }
 
 void TeDane::Selected()
