@@ -2,6 +2,8 @@
 #include "TestRoot.h"
 
 #include "persons/PersonBases.h"
+#include "persons/PersonPicking.h"
+#include "persons/ui/PersonBaseWindows.h"
 #include "persons/ui/PersonEditing.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 std::shared_ptr<tZunItem> Person(const QString& id, const QString& city)
@@ -172,4 +175,20 @@ TEST_F(PersonBaseWindows, DatabaseEditorTabsAndClearing)
     Click(*usersPage, "bWyczysc");
     EXPECT_EQ(users_->Count(), 0);
     EXPECT_TRUE(window.InfoLabel(0)->text().startsWith("baza zawiera 0 pozycji\n"));
+}
+
+TEST_F(PersonBaseWindows, PickerOnAnEmptyBaseOpensTheBaseWindow)
+{
+    InstallPersonBaseWindows();
+    tZunList* contractors = OpenEmptyBase(kContractorsKind);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* window = qobject_cast<TeDane*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(PickPerson(contractors, nullptr, "Kontrahenci"), nullptr);
+    EXPECT_EQ(title, "Kontrahenci...");
+    SetPersonBaseOpener({});
 }

@@ -405,7 +405,6 @@ TEST_F(Pickers, PickerWindowFiltersSelectsAndReturnsTheRow)
     EXPECT_EQ(status, "element 2 z 2 (w bazie: 3 z 3)");
     EXPECT_TRUE(block.contains("Cezary Kos") || block.contains("Gdynia"));
 
-    SetPersonBaseOpener({});
     QTimer::singleShot(0, [] {
         auto* window = qobject_cast<TeWybierzKontrahenta*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);

@@ -15,6 +15,7 @@
 #include "persons/PersonSources.h"
 #include "persons/PersonsModule.h"
 #include "persons/ShippedBanks.h"
+#include "persons/ui/PersonBaseWindows.h"
 #include "persons/ui/PersonWindows.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
     InstallPersonWindows();
+    InstallPersonBaseWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();
