@@ -16,92 +16,68 @@ namespace {
 constexpr int kJournalKind = 1;
 constexpr int kPlannedKind = 14;
 
-DatabaseTab PersonTab(const QString& caption, const char* objectName, int kind, const QString& description,
-                      const QString& exportName, const QString& clearCaption, const QString& word)
+// A tab with its base, description and export; the rest is filled in by the caller.
+DatabaseTab Tab(const QString& caption, const char* objectName, int kind, const QString& description,
+                const QString& exportName, const QString& exportCaption = "Gdzie zapisać tę bazę danych?")
 {
     DatabaseTab tab;
     tab.caption = caption;
     tab.objectName = objectName;
     tab.kind = kind;
     tab.description = description;
-    tab.exportCaption = "Gdzie zapisać tę bazę danych?";
+    tab.exportCaption = exportCaption;
     tab.exportName = exportName;
+    return tab;
+}
+
+// The tab of a base that can be cleared and merged with another file of it.
+DatabaseTab Mergeable(DatabaseTab tab, const QString& clearCaption, const QString& word, const QString& recordClass,
+                      const QString& foreignText)
+{
     tab.clearCaption = clearCaption;
     tab.word = word;
     tab.listWord = word;
-    tab.recordClass = "tZunItem";
-    tab.foreignText = "Ten plik nie zawiera " + word + "!";
+    tab.recordClass = recordClass;
+    tab.foreignText = foreignText;
     tab.editable = true;
+    return tab;
+}
+
+DatabaseTab PersonTab(DatabaseTab tab, const QString& clearCaption, const QString& word)
+{
+    tab = Mergeable(std::move(tab), clearCaption, word, "tZunItem", "Ten plik nie zawiera " + word + "!");
     tab.persons = true;
     return tab;
 }
 
 QList<DatabaseTab> MakeTabs()
 {
-    QList<DatabaseTab> tabs;
-    tabs << PersonTab("Użytkownicy", "tsUzytkownicy", kUsersKind,
-                      "  ·  Wystawcy większości dokumentów, sprzedawcy, zleceniodawcy...", "użytkownicy.txt",
-                      "Wyczyścić bazę użytkowników?", "użytkowników");
-    tabs << PersonTab("Kontrahenci", "tsKontrahenci", kContractorsKind,
-                      "  ·  Odbiorcy większości dokumentów, nabywcy, wykonawcy, klienci...", "kontrahenci.txt",
-                      "Wyczyścić bazę kontrahentów?", "kontrahentów");
-
-    DatabaseTab journal;
-    journal.caption = "Dziennik Formika";
-    journal.objectName = "tsDziennik";
-    journal.kind = kJournalKind;
-    journal.description = "  ·  Rejestr wszystkich drukowanych dokumentów, także przelewów...";
-    journal.exportCaption = "Gdzie zapisać tę bazę danych?";
-    journal.exportName = "dziennik formika.txt";
-    journal.clearCaption = "Wyczyścić Dziennik Formika?";
-    journal.word = "Dziennika";
-    journal.listWord = "Dziennika";
-    journal.recordClass = "TDziennikItem";
-    journal.foreignText = "Ten plik nie zawiera wpisów Dziennika!";
-    journal.editable = true;
-    tabs << journal;
-
-    DatabaseTab planned;
-    planned.caption = "Plan przelewów";
-    planned.objectName = "tsPlan";
-    planned.kind = kPlannedKind;
-    planned.description = "  ·  Planowane przelewy...";
-    planned.exportCaption = "Gdzie zapisać tę bazę danych?";
-    planned.exportName = "plan formika.txt";
+    DatabaseTab planned = Tab("Plan przelewów", "tsPlan", kPlannedKind, "  ·  Planowane przelewy...", "plan formika.txt");
     planned.clearCaption = "Wyczyścić Plan Formika?";
     planned.editable = true;
-    tabs << planned;
-
-    DatabaseTab banks;
-    banks.caption = "Banki";
-    banks.objectName = "tsBanki";
-    banks.kind = kBanksKind;
-    banks.description = "  ·  Podręczny słownik banków...";
-    banks.exportCaption = "Gdzie zapisać listę banków?";
-    banks.exportName = "lista banków.txt";
+    DatabaseTab banks = Tab("Banki", "tsBanki", kBanksKind, "  ·  Podręczny słownik banków...", "lista banków.txt",
+                            "Gdzie zapisać listę banków?");
     banks.editable = true;
     banks.banks = true;
-    tabs << banks;
-
-    DatabaseTab offices;
-    offices.caption = "Urzędy skarbowe";
-    offices.objectName = "tsUrzedy";
-    offices.kind = kTaxOfficesKind;
-    offices.description = "  ·  Podręczny słownik urzędów skarbowych...";
-    offices.exportCaption = "Gdzie zapisać listę urzędów skarbowych?";
-    offices.exportName = "lista urzędów skarbowych.txt";
+    DatabaseTab offices = Tab("Urzędy skarbowe", "tsUrzedy", kTaxOfficesKind, "  ·  Podręczny słownik urzędów skarbowych...",
+                              "lista urzędów skarbowych.txt", "Gdzie zapisać listę urzędów skarbowych?");
     offices.editable = true;
-    tabs << offices;
-
-    DatabaseTab codes;
-    codes.caption = "Kody pocztowe";
-    codes.objectName = "tsKody";
-    codes.kind = kPostalCodesKind;
-    codes.description = "  ·  Podręczny słownik kodów pocztowych (rozpoznawanie)...";
-    codes.exportCaption = "Gdzie zapisać listę kodów?";
-    codes.exportName = "lista kodów.txt";
-    tabs << codes;
-    return tabs;
+    return {
+        PersonTab(Tab("Użytkownicy", "tsUzytkownicy", kUsersKind,
+                      "  ·  Wystawcy większości dokumentów, sprzedawcy, zleceniodawcy...", "użytkownicy.txt"),
+                  "Wyczyścić bazę użytkowników?", "użytkowników"),
+        PersonTab(Tab("Kontrahenci", "tsKontrahenci", kContractorsKind,
+                      "  ·  Odbiorcy większości dokumentów, nabywcy, wykonawcy, klienci...", "kontrahenci.txt"),
+                  "Wyczyścić bazę kontrahentów?", "kontrahentów"),
+        Mergeable(Tab("Dziennik Formika", "tsDziennik", kJournalKind,
+                      "  ·  Rejestr wszystkich drukowanych dokumentów, także przelewów...", "dziennik formika.txt"),
+                  "Wyczyścić Dziennik Formika?", "Dziennika", "TDziennikItem", "Ten plik nie zawiera wpisów Dziennika!"),
+        planned,
+        banks,
+        offices,
+        Tab("Kody pocztowe", "tsKody", kPostalCodesKind, "  ·  Podręczny słownik kodów pocztowych (rozpoznawanie)...",
+            "lista kodów.txt", "Gdzie zapisać listę kodów?"),
+    };
 }
 }  // namespace
 

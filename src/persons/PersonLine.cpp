@@ -19,21 +19,22 @@ const std::array<TDane::Member, kPersonLineFields>& LineFields()
     return fields;
 }
 
-QString Flattened(QString text)
+}  // namespace
+
+QString FlatField(QString text)
 {
     for (QChar& c : text)
         if (c == '\t' || c == '\r' || c == '\n')
             c = ' ';
     return text;
 }
-}  // namespace
 
 QString PersonLine(const TDane& d)
 {
     QStringList fields;
     fields.reserve(kPersonLineFields);
     for (TDane::Member member : LineFields())
-        fields << Flattened(d.*member);
+        fields << FlatField(d.*member);
     return fields.join('\t');
 }
 

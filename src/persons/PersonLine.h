@@ -18,6 +18,8 @@ inline constexpr int kPersonLineFields = 22;
 
 // TAB, CR and LF inside a field are written as blanks, so that every line reads back.
 QString PersonLine(const TDane& d);
+// A field as exports write it: TAB, CR and LF become blanks.
+QString FlatField(QString text);
 // Field n of the line (missing fields empty); the other texts of the record stay empty.
 TDane ReadPersonLine(const QString& line);
 

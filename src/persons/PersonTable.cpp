@@ -30,19 +30,11 @@ const std::array<std::pair<const char*, TDane::Member>, 21>& Columns()
     return columns;
 }
 
-QString Flat(QString text)
-{
-    for (QChar& c : text)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    return text;
-}
-
-QString HtmlEscaped(const QString& text) { return Flat(text).toHtmlEscaped(); }
+QString HtmlEscaped(const QString& text) { return FlatField(text).toHtmlEscaped(); }
 
 QString CsvField(const QString& text)
 {
-    QString field = Flat(text);
+    QString field = FlatField(text);
     if (field.contains(';') || field.contains('"'))
         field = '"' + field.replace("\"", "\"\"") + '"';
     return field;
@@ -51,7 +43,7 @@ QString CsvField(const QString& text)
 QString RtfEscaped(const QString& text)
 {
     QString out;
-    for (QChar c : Flat(text)) {
+    for (QChar c : FlatField(text)) {
         if (c == '\\' || c == '{' || c == '}')
             out += '\\' + QString(c);
         else if (c.unicode() < 128)
@@ -185,7 +177,7 @@ QByteArray PersonTableFile(const QList<tZunItem*>& persons, TableFileKind kind)
         for (const QStringList& row : Grid(persons)) {
             QStringList cells;
             for (const QString& cell : row)
-                cells << (csv ? CsvField(cell) : Flat(cell));
+                cells << (csv ? CsvField(cell) : FlatField(cell));
             text += cells.join(csv ? ';' : '\t') + "\r\n";
         }
         return ToCp1250(text);

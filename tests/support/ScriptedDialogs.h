@@ -56,6 +56,7 @@ private:
     template <typename T>
     bool Next(const QString& what, T& value, bool& cancelled);
     QString FileAnswer(const QString& kind, const FileDialogRequest& request);
+    void RecordPick(const QString& kind, const PickRequest& request);
 
     QList<Shown> shown_;
     std::deque<Reply> answers_;
