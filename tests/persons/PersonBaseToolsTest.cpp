@@ -154,6 +154,24 @@ TEST_F(PersonBaseTools, CloneSearchIsNotQuadratic)
     EXPECT_LT(ms, 3000) << "10,000 persons took " << ms << " ms";
 }
 
+TEST_F(PersonBaseTools, MergeOfTenThousandIsNotQuadratic)
+{
+    tZunList* users = OpenEmptyBase(kUsersKind);
+    std::vector<std::shared_ptr<ZunPersistent>> other;
+    for (int k = 0; k < 10000; ++k) {
+        users->Add(Person(QString("p%1").arg(k), "Firma"));
+        other.push_back(Person(QString(k % 2 ? "P%1" : "q%1").arg(k), "Firma"));  // every other one a duplicate
+    }
+    const QString file = WriteBaseFile("inni.dat", other);
+    QElapsedTimer timer;
+    timer.start();
+    const MergeOutcome outcome = MergeBaseFile(*users, *DatabaseTabOfKind(kUsersKind), file, false);
+    const qint64 ms = timer.elapsed();
+    EXPECT_EQ(outcome.duplicates, 5000);
+    EXPECT_EQ(users->Count(), 15000);
+    EXPECT_LT(ms, 3000) << "merging 10,000 persons into 10,000 took " << ms << " ms";
+}
+
 TEST_F(PersonBaseTools, PersonLinesSurviveTheirOwnSeparators)
 {
     TDane d;
