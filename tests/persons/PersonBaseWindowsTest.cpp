@@ -3,8 +3,9 @@
 
 #include "persons/PersonBases.h"
 #include "persons/PersonPicking.h"
+#include "persons/ShippedBanks.h"
 #include "persons/ui/PersonBaseWindows.h"
-#include "persons/ui/PersonEditing.h"
+#include "persons/ui/PersonDialogHooks.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
 #include "persons/ui/TeModulBazyDanych.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -50,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallPersonEditing({});
+        InstallPersonDialogHooks({});
         PersonsTest::TearDown();
     }
     tZunList* users_ = nullptr;
@@ -111,7 +113,7 @@ TEST_F(PersonBaseWindows, MovesDeletesAndSavesOnClose)
 TEST_F(PersonBaseWindows, AddsAndCopiesThroughThePersonDialogs)
 {
     int edits = 0;
-    InstallPersonEditing({[](tZunList& list) -> tZunItem* {
+    InstallPersonDialogHooks({[](tZunList& list) -> tZunItem* {
                               auto person = Person("nowy", "Hel");
                               list.Add(person);
                               list.Save();
@@ -191,4 +193,49 @@ TEST_F(PersonBaseWindows, PickerOnAnEmptyBaseOpensTheBaseWindow)
     EXPECT_EQ(PickPerson(contractors, nullptr, "Kontrahenci"), nullptr);
     EXPECT_EQ(title, "Kontrahenci...");
     SetPersonBaseOpener({});
+}
+
+TEST_F(PersonBaseWindows, TheFirmAndAnEmployeeStayWithTheirBank)
+{
+    ASSERT_TRUE(FillBranchListIfEmpty());
+    InstallPersonBaseWindows();
+    tZunList* contractors = OpenEmptyBase(kContractorsKind);
+    // Fills the person dialog as a user types: the bank comes from the typed account.
+    auto typeInto = [](const QString& field, const QString& text, const char* account) {
+        QTimer::singleShot(0, [field, text, account] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->objectName(), "eEdycjaDanych");
+            dialog->findChild<QLineEdit*>(field)->setText(text);
+            dialog->findChild<QLineEdit*>("eAdres")->setText("Długa 1");
+            QLineEdit* konto = dialog->findChild<QLineEdit*>("eKonto");
+            konto->setFocus();
+            QTest::keyClicks(konto, account);
+            dialog->findChild<QPushButton*>("bOK")->click();
+        });
+    };
+    {
+        TeDane window(*users_, "Użytkownicy");
+        typeInto("eFirma", "Biuro Kowalski Sp. z o.o.", "PL61109010140000071219812874");
+        Click(window, "bDodaj");
+        EXPECT_EQ(window.Table()->currentRow(), 3);
+    }
+    {
+        TeDane window(*contractors, "Kontrahenci");
+        typeInto("eImieNazwisko", "Jan Nowak", "10200003-1234");
+        Click(window, "bDodaj");
+        EXPECT_EQ(window.StatusLabel()->text(), "element 1 z 1");
+    }
+    // The next start finds both.
+    CloseAllBases();
+    tZunList* users = OpenEmptyBase(kUsersKind);
+    contractors = OpenEmptyBase(kContractorsKind);
+    ASSERT_EQ(users->Count(), 4);
+    ASSERT_EQ(contractors->Count(), 1);
+    const tZunItem* firm = users->GetAs<tZunItem>(3);
+    EXPECT_EQ(firm->Value(tZunItem::Firma), "Biuro Kowalski Sp. z o.o.");
+    EXPECT_EQ(firm->Value(tZunItem::Bank), "Erste Bank Polska Spółka Akcyjna");
+    const tZunItem* employee = contractors->GetAs<tZunItem>(0);
+    EXPECT_EQ(employee->Value(tZunItem::ImieNazwisko), "Jan Nowak");
+    EXPECT_EQ(employee->Value(tZunItem::Bank), "Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna");
 }

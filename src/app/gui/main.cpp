@@ -13,9 +13,12 @@
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonSources.h"
+#include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ShippedBanks.h"
 #include "persons/ui/PersonBaseWindows.h"
+#include "persons/ui/DatabaseEditorActions.h"
 #include "persons/ui/PersonWindows.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
@@ -73,6 +76,9 @@ void WireLauncher()
         table.HeaderRowInCaptionFont = true;
         PrintTableDocument(table, "Dane");
     });
+    RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
+    InstallJournalWindows();
+    SetDatabaseEditorAction(DatabaseEditorAction::JournalWindow, [](int) { ShowJournal(); });
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "persons/PersonBases.h"
 #include "persons/PersonLists.h"
 #include "persons/ui/MarkupListDelegate.h"
-#include "persons/ui/PersonEditing.h"
+#include "persons/ui/PersonDialogHooks.h"
 #include "persons/ui/RunGuarded.h"
 #include "persons/ui/TeDaneTabela.h"
 #include "storage/ZunItem.h"
@@ -65,7 +65,7 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
 
     // The side panel.
     auto* side = new QVBoxLayout;
-    const PersonEditing& editing = InstalledPersonEditing();
+    const PersonDialogHooks& editing = InstalledPersonDialogHooks();
     QPushButton* edit = AddButton("Edycja...", "bEdycja", &TeDane::Edit);
     QPushButton* addNew = AddButton("Dodaj nowego...", "bDodaj", &TeDane::AddNew);
     QPushButton* addCopy = AddButton("Dodaj kopię...", "bKopia", &TeDane::AddCopy);
@@ -217,7 +217,7 @@ void TeDane::Edit()
     }
     const int row = SelectedRow();
     tZunItem* person = SelectedPerson(list_, row);
-    if (!InstalledPersonEditing().edit || !InstalledPersonEditing().edit(*person))
+    if (!InstalledPersonDialogHooks().edit || !InstalledPersonDialogHooks().edit(*person))
         return;
     Rebuild();
     list_.Save();
@@ -225,9 +225,9 @@ void TeDane::Edit()
 
 void TeDane::AddNew()
 {
-    if (!InstalledPersonEditing().addNew)
+    if (!InstalledPersonDialogHooks().addNew)
         return;
-    tZunItem* person = InstalledPersonEditing().addNew(list_);
+    tZunItem* person = InstalledPersonDialogHooks().addNew(list_);
     Rebuild();
     if (person)
         SelectRow(list_.IndexOf(person));
@@ -238,7 +238,7 @@ void TeDane::AddCopy()
     tZunItem* selected = SelectedPerson(list_, SelectedRow());
     auto copy = std::make_shared<tZunItem>();
     copy->AssignFrom(selected);
-    if (!InstalledPersonEditing().edit || !InstalledPersonEditing().edit(*copy))
+    if (!InstalledPersonDialogHooks().edit || !InstalledPersonDialogHooks().edit(*copy))
         return;
     list_.Add(copy);
     Rebuild();
