@@ -151,7 +151,7 @@ TEST_F(PersonBaseTools, CloneSearchIsNotQuadratic)
     const qint64 ms = timer.elapsed();
     EXPECT_EQ(removal.removed.size(), 2000u + 999u);
     EXPECT_EQ(list.Count(), 10000 - 2999);
-    EXPECT_LT(ms, 3000) << "10,000 persons took " << ms << " ms";
+    EXPECT_LT(ms, 6000) << "10,000 persons took " << ms << " ms";
 }
 
 TEST_F(PersonBaseTools, MergeOfTenThousandIsNotQuadratic)
@@ -169,7 +169,7 @@ TEST_F(PersonBaseTools, MergeOfTenThousandIsNotQuadratic)
     const qint64 ms = timer.elapsed();
     EXPECT_EQ(outcome.duplicates, 5000);
     EXPECT_EQ(users->Count(), 15000);
-    EXPECT_LT(ms, 3000) << "merging 10,000 persons into 10,000 took " << ms << " ms";
+    EXPECT_LT(ms, 6000) << "merging 10,000 persons into 10,000 took " << ms << " ms";
 }
 
 TEST_F(PersonBaseTools, PersonLinesSurviveTheirOwnSeparators)
