@@ -1,14 +1,15 @@
 // Text export of a base and its description for the user.
 #include "storage/FileTimeText.h"
 #include "storage/GenericList.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 
 #include "platform/Cp1250.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 QByteArray tZunList::ExportText(QChar separator)
 {
@@ -41,23 +42,25 @@ bool tZunList::ExportToFile(const QString& fileName, QChar separator)
     if (QFileInfo::exists(fileName) &&
         !Warn("Plik już istnieje. Czy chcesz utracić jego dotychczasową zawartość?\r\n" + fileName))
         return false;
-    QSaveFile file(fileName);
-    const QByteArray bytes = ExportText(separator);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Warn(file.errorString() + "\r\n" + fileName);
+    try {
+        ReplaceFile(fileName, ExportText(separator));
+    } catch (const ZunError& e) {
+        Warn(e.Text());
         return false;
     }
     Warn(ExportReport(fileName));
     return true;
 }
 
+QString ItemCountText(qint64 count) { return CountText(count, "pozycję", "pozycje", "pozycji"); }
+
 QString tZunList::InfoText()
 {
-    return QString("baza zawiera %1 pozycji").arg(Count()) + "\r\n" + FileDescription(FileName);
+    return "baza zawiera " + ItemCountText(Count()) + "\r\n" + FileDescription(FileName);
 }
 
 QString tZunGenericLIst::InfoText()
 {
-    return QString("baza zawiera %1 pozycji\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
-        .arg(QString::number(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
+    return QString("baza zawiera %1\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
+        .arg(ItemCountText(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
 }
