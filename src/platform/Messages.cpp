@@ -44,6 +44,13 @@ QString NormaliseForDialog(const QString& text)
 }
 }  // namespace
 
+QString WithoutMarkers(const QString& text)
+{
+    QString stripped = text;
+    StripMarkers(stripped);
+    return stripped;
+}
+
 QString LastWarningKey() { return g_lastWarningKey; }
 bool LastWarningTimedOut() { return g_lastWarningTimedOut; }
 QString& LastPickSearchText()

@@ -41,6 +41,10 @@ QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 QString MakerWebSite();
 
+// The text without its leading markers ("!", "*", "%"), as the warning dialog shows it; for texts
+// that reach the user elsewhere (the command line's errors).
+QString WithoutMarkers(const QString& text);
+
 // Pure parts of the dialogs, shared by the windows and the tests.
 WarningLayout LayoutWarning(const WarningRequest& request);
 void SplitMessage(const QString& text, QString& heading, QString& body);

@@ -86,9 +86,10 @@ public:
     // The parts of ExportToFile: the file's bytes (Windows-1250, CRLF lines) and the confirmation.
     QByteArray ExportText(QChar separator);
     QString ExportReport(const QString& fileName);
-    // Parses a whole base file into the list, without any message; false with the reason in error.
+    // Parses a whole base file into the list, without any message; false with the reason in error
+    // (unreadable tells whether the file could not be read at all, rather than being damaged).
     // Items read before a damaged place stay in the list.
-    bool ParseFile(const QString& fileName, QString* error);
+    bool ParseFile(const QString& fileName, QString* error, bool* unreadable = nullptr);
 
     // The name by which messages refer to this base: its file, or its kind's default file name.
     QString BaseName() const;

@@ -71,11 +71,13 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     return true;
 }
 
-bool tZunList::ParseFile(const QString& fileName, QString* error)
+bool tZunList::ParseFile(const QString& fileName, QString* error, bool* unreadable)
 {
     QString reason;
     QByteArray bytes;
     bool ok = ReadWholeFile(fileName, bytes, reason);
+    if (unreadable)
+        *unreadable = !ok;
     if (ok) {
         tZunStream stream(std::move(bytes));
         try {

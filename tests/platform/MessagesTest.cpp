@@ -59,6 +59,18 @@ TEST(Warning, MarkerRules)
     }
 }
 
+// Texts shown outside the dialog (the command line's errors) lose the markers the same way.
+TEST(Warning, MarkersStrippedForOtherOutputs)
+{
+    const QPair<QString, QString> cases[] = {{"%Nie zapisuję nowego pliku!", "Nie zapisuję nowego pliku!"},
+                                            {"!*%Wszystko", "Wszystko"},
+                                            {"%", "%"},
+                                            {"Zwykły tekst: 50%", "Zwykły tekst: 50%"},
+                                            {"", ""}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(WithoutMarkers(text), shown) << text.toStdString();
+}
+
 TEST(Warning, QuestionAnswers)
 {
     Script().Yes().No();

@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include "platform/Messages.h"
+
 #include <cstdio>
 
 namespace {
@@ -28,7 +30,8 @@ void OutLine(const QString& text) { Out(text + "\n"); }
 
 void ErrLine(const QString& text)
 {
-    const QByteArray bytes = (text + "\n").toUtf8();
+    // The markers that choose a dialog's icon mean nothing here, and lines end as on this system.
+    const QByteArray bytes = (WithoutMarkers(text).replace("\r\n", "\n") + "\n").toUtf8();
     fwrite(bytes.constData(), 1, bytes.size(), stderr);
 }
 

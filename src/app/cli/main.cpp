@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <new>
 
 namespace {
 // Scripts read stderr for the command's own errors: Qt's warnings (a missing runtime folder and the
@@ -61,8 +62,12 @@ int main(int argc, char** argv)
         } catch (const ZunError& e) {
             ErrLine(e.Text());
             return 1;
+        } catch (const std::bad_alloc&) {
+            ErrLine("Za mało pamięci, aby wykonać polecenie " + name + ".");
+            return 1;
         } catch (const std::exception& e) {
-            ErrLine(QString::fromUtf8(e.what()));
+            // The program's own errors are ZunErrors; anything else is a fault of the program.
+            ErrLine("Błąd wewnętrzny programu w poleceniu " + name + ": " + QString::fromUtf8(e.what()));
             return 1;
         }
     }
