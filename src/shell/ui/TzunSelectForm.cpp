@@ -124,7 +124,7 @@ QList<int> TzunSelectForm::ChosenIndexes() const
 
 void TzunSelectForm::Search()
 {
-    const QString text = InputText("Wyszukaj", windowTitle(), LastPickSearchText());
+    const QString text = InputText("Wyszukaj", kPickSearchPrompt, LastPickSearchText());
     LastPickSearchText() = text;
     QStringList shown;
     for (int row = 0; row < list_->count(); ++row)
