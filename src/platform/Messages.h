@@ -62,7 +62,7 @@ inline constexpr const char* kCountdownHint =
     "Ten wskaźnik pokazuje, za kiedy okienko zamknie się samo tak, jakbyś nacisnął przycisk OK.";
 
 // The prompt of the pick dialog's "wyszukaj...": what to type, not the list's title again.
-inline constexpr const char* kPickSearchPrompt = "Wpisz szukany tekst (wielkość liter nie ma znaczenia):";
+inline constexpr const char* kPickSearchPrompt = "Wpisz szukany tekst:";
 
 // Index of the first line containing text (letter case ignored) at or after from, or -1.
 int FindPickLine(const QStringList& lines, const QString& text, int from = 0);

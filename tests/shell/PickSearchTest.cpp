@@ -33,6 +33,13 @@ TEST(PickSearch, FindsTheFirstLineByItsVisibleTextAndRemembersTheSearch)
     // Cancelled: the last search text comes back and is searched again.
     EXPECT_THROW(form.Search(), ZunError);
     EXPECT_EQ(Script().History().last().input.defaultText, "b");
+    // Nothing to search for: the dialog stays as it was, without a complaint.
+    LastPickSearchText().clear();
+    Script().Answer(ScriptedDialogs::Cancel{}).Answer(QString());
+    form.Search();
+    form.Search();
+    EXPECT_EQ(form.ChosenIndex(), 1);
+    EXPECT_EQ(Script().History().size(), 5);  // the two search boxes only
     LastPickSearchText().clear();
 }
 
