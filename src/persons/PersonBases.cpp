@@ -10,21 +10,26 @@
 namespace {
 tZunItem* g_currentUser = nullptr;
 tZunItem* g_currentContractor = nullptr;
-
-// The chosen person while it is still in its base.
-tZunItem* StillIn(tZunItem*& chosen, tZunList* base)
-{
-    if (chosen && (!base || base->IndexOf(chosen) < 0))
-        chosen = nullptr;
-    return chosen;
-}
 }  // namespace
+
+void WatchCurrentPersons()
+{
+    static const int observer = AddItemRemovalObserver([](tZunList&, ZunPersistent* item) {
+        // A person leaving a list is gone from its base (deleted, cleared, de-duplicated, merged
+        // away): the choice falls back to none instead of pointing at a freed item.
+        if (item == g_currentUser)
+            g_currentUser = nullptr;
+        if (item == g_currentContractor)
+            g_currentContractor = nullptr;
+    });
+    Q_UNUSED(observer);
+}
 
 tZunList* UsersBase() { return FindOpenBase(kUsersKind); }
 tZunList* ContractorsBase() { return FindOpenBase(kContractorsKind); }
 
-tZunItem* CurrentUser() { return StillIn(g_currentUser, UsersBase()); }
-tZunItem* CurrentContractor() { return StillIn(g_currentContractor, ContractorsBase()); }
+tZunItem* CurrentUser() { return g_currentUser; }
+tZunItem* CurrentContractor() { return g_currentContractor; }
 void SetCurrentUser(tZunItem* item) { g_currentUser = item; }
 void SetCurrentContractor(tZunItem* item) { g_currentContractor = item; }
 

@@ -17,6 +17,8 @@ tZunItem* CurrentUser();
 tZunItem* CurrentContractor();
 void SetCurrentUser(tZunItem* item);
 void SetCurrentContractor(tZunItem* item);
+// Resets the current user or contractor when its item leaves a list; the persons module starts it.
+void WatchCurrentPersons();
 
 // Asks for a text and finds the persons whose export line contains it; several are offered in a
 // pick list. None when the user cancels; user-facing errors for an empty base or no match.

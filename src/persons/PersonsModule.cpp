@@ -1,5 +1,6 @@
 #include "persons/PersonsModule.h"
 
+#include "persons/PersonBases.h"
 #include "persons/ReferenceBases.h"
 #include "persons/TBAnk.h"
 #include "persons/TKodPocztowy.h"
@@ -21,6 +22,7 @@ void Register()
 
 void RegisterPersonsModule()
 {
+    WatchCurrentPersons();
     Register<TBAnk>();
     Register<TMalyBAnk>();
     Register<TUrzadSkarbowy>();

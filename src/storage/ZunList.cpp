@@ -81,6 +81,12 @@ QString& LastStorageError()
 bool CommandLineTask() { return g_commandLineTask; }
 void SetCommandLineTask(bool on) { g_commandLineTask = on; }
 
+namespace {
+bool g_silentBaseCreation = false;
+}
+bool SilentBaseCreation() { return g_silentBaseCreation; }
+void SetSilentBaseCreation(bool on) { g_silentBaseCreation = on; }
+
 tZunList::~tZunList()
 {
     FreeAll();
@@ -127,11 +133,16 @@ tZunObject* tZunList::GetObject(int index)
 
 void tZunList::Add(Item item) { Insert(Count(), std::move(item)); }
 
-void tZunList::Insert(int index, Item item)
+void tZunList::RequireRoomFor(int count)
 {
     EnsureLoaded();
-    if (!WideCounts && items_.size() >= size_t(kShortListLimit))
+    if (!WideCounts && items_.size() + size_t(qMax(0, count)) > size_t(kShortListLimit))
         RaiseUserError(LimitText(BaseName()));
+}
+
+void tZunList::Insert(int index, Item item)
+{
+    RequireRoomFor(1);
     items_.insert(items_.begin() + qBound(0, index, int(items_.size())), std::move(item));
 }
 
@@ -304,9 +315,9 @@ void tZunList::OpenBase(int kind, QString& fileName)
         // The next save creates the file even when the user declines to create it now.
         FileName = path;
         if (!CommandLineTask() &&
-            WarnKeyed(path + ": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na dysku."
+            (SilentBaseCreation() || WarnKeyed(path + ": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na dysku."
                              "\r\nPlik danych zostanie teraz utworzony. Następnym razem zostanie odczytany automatycznie.",
-                      "plikInit" + QString::number(TodayNumber())))
+                      "plikInit" + QString::number(TodayNumber()))))
             SaveToFile(path, true);
     }
     QList<tZunList*>& registry = reference ? ReferenceBases() : OpenBases();

@@ -53,6 +53,9 @@ public:
 
     // Adding beyond what one base file can hold is refused with a user-facing error.
     void Add(Item item);
+    // Raises the same error as Add when count more items would not fit (checked before a caller
+    // does anything it could not take back, such as printing).
+    void RequireRoomFor(int count);
     void Insert(int index, Item item);
     void Delete(int index);        // lets the item go (freed unless another list holds it)
     // Removes the item and hands it over, without telling the removal observers: for moving an
@@ -140,6 +143,10 @@ void SetDataSetWriter(std::function<bool()> writer);
 // offered for creation.
 bool CommandLineTask();
 void SetCommandLineTask(bool on);
+// While on, a missing base file is created without asking: the first start of a new root folder,
+// where no base has ever been (the installer used to lay the empty bases down).
+bool SilentBaseCreation();
+void SetSilentBaseCreation(bool on);
 
 // Copies an unreadable base aside under "_akz_..." in the current working folder.
 bool CopyUnreadableFile(const QString& fileName);

@@ -117,7 +117,7 @@ TEST_F(CliErrors, HelpNamesItsArgumentsInPolish)
     // Every placeholder of the usage lines (a word in capitals) is a Polish one.
     const QSet<QString> polish = {"KATALOG", "POLECENIE", "ARGUMENTY", "PLIK_BAZY", "PLIK_WYNIKOWY", "PLIK_TEKSTU",
                                   "WARTOŚĆ", "NUMER_KONTA", "KWOTA", "LICZBA", "DATA", "FORMAT", "TEKST", "N",
-                                  "RRRR", "MM", "DD", "OK", "BŁĄD", "CRLF", "PDF", "A4", "IBAN"};
+                                  "PLIK_DZIENNIKA", "RRRR", "MM", "DD", "GG", "OK", "BŁĄD", "CRLF", "PDF", "A4", "IBAN"};
     const QRegularExpression word(R"(\b[A-ZĄĆĘŁŃÓŚŹŻ][A-ZĄĆĘŁŃÓŚŹŻ0-9_]*\b)", QRegularExpression::UseUnicodePropertiesOption);
     QStringList foreign;
     for (auto it = word.globalMatch(out); it.hasNext();) {

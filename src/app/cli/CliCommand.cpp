@@ -1,6 +1,9 @@
 #include "CliCommand.h"
 
+#include "CliFiles.h"
+
 #include "platform/Messages.h"
+#include "storage/ZunList.h"
 
 #include <cstdio>
 
@@ -51,4 +54,21 @@ int UsageError(const CliCommand& command)
 {
     ErrLine("Użycie: vendrola-cli " + command.usage);
     return 2;
+}
+
+std::unique_ptr<tZunList> ReadBaseFile(const QString& path)
+{
+    RegisterBaseReaders();
+    auto list = std::make_unique<tZunList>();
+    QString damage;
+    switch (ParseBaseFile(*list, path, damage)) {
+    case BaseFileRead::Unreadable:
+        return nullptr;
+    case BaseFileRead::Damaged:
+        ErrLine(damage);
+        return nullptr;
+    case BaseFileRead::Whole:
+        break;
+    }
+    return list;
 }

@@ -17,7 +17,7 @@ bool ReadInputFile(const QString& path, QByteArray& bytes)
     return false;
 }
 
-BaseFileRead ReadBaseFile(tZunList& list, const QString& path, QString& damage)
+BaseFileRead ParseBaseFile(tZunList& list, const QString& path, QString& damage)
 {
     QString error;
     bool unreadable = false;

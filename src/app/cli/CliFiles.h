@@ -15,7 +15,7 @@ enum class BaseFileRead { Unreadable, Damaged, Whole };
 // Reads a base file into list without any question. Unreadable: nothing read, the error printed.
 // Damaged: the records before the damage are in list, which describes the file; the error is given
 // back in damage for the command to print when it has shown what it read.
-BaseFileRead ReadBaseFile(tZunList& list, const QString& path, QString& damage);
+BaseFileRead ParseBaseFile(tZunList& list, const QString& path, QString& damage);
 
 // Whether two paths name the same file (an output must never replace its own input).
 bool SameFile(const QString& a, const QString& b);

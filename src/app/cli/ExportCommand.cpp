@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CliFiles.h"
 
+#include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
@@ -17,6 +18,7 @@ void RegisterBaseReaders()
     RegisterStorageRecordClasses();
     RegisterPersonsModule();
     RegisterTripsModule();
+    RegisterPaymentsModule();
 }
 
 namespace {
@@ -45,7 +47,7 @@ int Export(const QStringList& argsIn)
     }
     std::unique_ptr<tZunList> list = MakeBaseListForFile(baseFile, kind);
     QString damage;
-    switch (ReadBaseFile(*list, baseFile, damage)) {
+    switch (ParseBaseFile(*list, baseFile, damage)) {
     case BaseFileRead::Unreadable:
         return 1;
     case BaseFileRead::Damaged:

@@ -8,7 +8,6 @@
 
 #include <QMap>
 
-void RegisterBaseReaders();  // ExportCommand.cpp
 
 namespace {
 int Info(const QStringList& argsIn);
@@ -27,7 +26,7 @@ int Info(const QStringList& argsIn)
     RegisterBaseReaders();
     std::unique_ptr<tZunList> list = MakeBaseListForFile(args[0], kind);
     QString damage;
-    const BaseFileRead read = ReadBaseFile(*list, args[0], damage);
+    const BaseFileRead read = ParseBaseFile(*list, args[0], damage);
     if (read == BaseFileRead::Unreadable)
         return 1;
     // A damaged file is described as far as it could be read, then the damage is reported.

@@ -27,30 +27,11 @@ CliCommand tripPdfCommand{"trip-pdf", "trip-pdf PLIK_BAZY N (order|settlement) P
                           "numer N (od 1), jeden egzemplarz",
                           PrintTripPdf};
 
-// The trip base file read without any question or side effect; null with a message when it cannot be.
-std::unique_ptr<tZunList> ReadTripFile(const QString& path)
-{
-    RegisterStorageRecordClasses();
-    RegisterTripsModule();
-    auto list = std::make_unique<tZunList>();
-    QString damage;
-    switch (ReadBaseFile(*list, path, damage)) {
-    case BaseFileRead::Unreadable:
-        return nullptr;
-    case BaseFileRead::Damaged:
-        ErrLine(damage);
-        return nullptr;
-    case BaseFileRead::Whole:
-        break;
-    }
-    return list;
-}
-
 int ListTripsOfFile(const QStringList& args)
 {
     if (args.size() != 1)
         return UsageError(tripsCommand);
-    const auto list = ReadTripFile(args[0]);
+    const auto list = ReadBaseFile(args[0]);
     if (!list)
         return 1;
     for (int i = 0; i < list->Count(); ++i) {
@@ -70,7 +51,7 @@ int PrintTripPdf(const QStringList& args)
     const int position = args.size() == 4 ? args[1].toInt(&numberOk) : 0;
     if (!numberOk || (args.value(2) != "order" && args.value(2) != "settlement"))
         return UsageError(tripPdfCommand);
-    const auto list = ReadTripFile(args[0]);
+    const auto list = ReadBaseFile(args[0]);
     if (!list)
         return 1;
     const auto* trip = position >= 1 && position <= list->Count() ? list->GetAs<TDelegacja>(position - 1) : nullptr;

@@ -9,7 +9,11 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "payments/Journal.h"
+#include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
+#include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/TeZunPrinterDialog.h"
@@ -28,6 +32,7 @@ void AddModules()
     AddStartupModule("rekordy", RegisterStorageRecordClasses, StartupPhase::Register);
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
+    AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
@@ -41,6 +46,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
+    InstallJournalWindows();
 }
 }  // namespace
 
@@ -56,6 +63,7 @@ int main(int argc, char** argv)
 
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
+    InstallPersonWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();

@@ -1,0 +1,153 @@
+#include "payments/Journal.h"
+
+#include "payments/TDziennikItem.h"
+#include "persons/TDane.h"
+#include "platform/Messages.h"
+#include "printing/PrintJob.h"
+#include "storage/BaseKinds.h"
+#include "storage/RecordClasses.h"
+#include "storage/StartupBases.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunList.h"
+
+#include <QList>
+
+namespace {
+constexpr int kPickTransferLimit = 300;
+
+struct LastEntry {
+    TDziennikItem* entry = nullptr;
+    tZunList* home = nullptr;  // the journal or the plan, where it was added
+};
+
+LastEntry& Last()
+{
+    static LastEntry last;
+    return last;
+}
+
+tZunList& BaseOfKind(int kind)
+{
+    if (tZunList* opened = FindOpenBase(kind))
+        return *opened;
+    RegisterPaymentsModule();
+    std::unique_ptr<tZunList> base = MakeBaseList(kind);
+    base->OpenBase(kind);
+    return *KeepBase(std::move(base));
+}
+
+bool IsCashSlip(int kind) { return kind == 7 || kind == 8; }
+
+void CopyBlock(QByteArray& target, const QByteArray* source, int size)
+{
+    if (source)
+        target = source->leftJustified(size, '\0', true);
+}
+}  // namespace
+
+void RegisterPaymentsModule()
+{
+    static const int observer = AddItemRemovalObserver([](tZunList& list, ZunPersistent* item) {
+        LastEntry& last = Last();
+        if (item == last.entry && &list == last.home)
+            last = {};
+    });
+    Q_UNUSED(observer);
+    if (!IsRecordClassRegistered(TDziennikItem::kTypeNumber))
+        RegisterRecordClass(TDziennikItem::kTypeNumber, "TDziennikItem",
+                            [] { return std::make_unique<TDziennikItem>(); });
+}
+
+tZunList& JournalBase() { return BaseOfKind(kJournalBaseKind); }
+tZunList& PlanBase() { return BaseOfKind(kPlanBaseKind); }
+tZunList& CashReportBase() { return BaseOfKind(kCashReportBaseKind); }
+
+TDziennikItem* LastJournalEntry() { return Last().entry; }
+
+void RequireJournalRoom(bool toPlan) { (toPlan ? PlanBase() : JournalBase()).RequireRoomFor(1); }
+
+TDziennikItem* AddJournalEntry(const JournalEntryData& data)
+{
+    // A document only previewed is not recorded; a planned one was never meant to be printed yet, so
+    // whatever the last print job was does not concern it.
+    if (PreviewMode() && !data.toPlan)
+        return nullptr;
+    tZunList& home = data.toPlan ? PlanBase() : JournalBase();
+    home.RequireRoomFor(1);
+    const bool slip = IsCashSlip(data.kind & 0xFF);
+    if (slip)
+        CashReportBase().RequireRoomFor(1);
+
+    auto entry = std::make_shared<TDziennikItem>();
+    entry->SetKind(data.kind);
+    if (data.issuer)
+        entry->Issuer = *data.issuer;
+    if (data.recipient)
+        entry->Recipient = *data.recipient;
+    CopyBlock(entry->PaymentBlock, data.paymentBlock, TDziennikItem::kPaymentBlockSize);
+    CopyBlock(entry->SlipBlock, data.slipBlock, TDziennikItem::kSlipBlockSize);
+    if (!data.recipient && data.paymentBlock)
+        entry->Recipient.id = "ZUS";
+    entry->SetTitle(data.title);
+    entry->SetNumber(data.number);
+    entry->SetAmount(data.amount);
+    entry->SetDocDate(data.date);
+    entry->SetElixir(data.elixir);
+    entry->SetCash(data.cash);
+    entry->SetPrintAmount(data.printAmount);
+    entry->SetPrintDate(data.printDate);
+
+    TDziennikItem* added = entry.get();
+    if (slip)
+        CashReportBase().Add(entry);
+    home.Insert(0, std::move(entry));
+    Last() = {added, &home};
+
+    CashReportBase().Save();
+    home.Save();
+    return added;
+}
+
+TDziennikItem* AddJournalEntry(int kind, const TDane* issuer, const TDane* recipient, const QByteArray* paymentBlock,
+                               const QByteArray* slipBlock, const QString& title, const QString& number, Money amount,
+                               double date, bool elixir, bool cash, bool toPlan, bool printAmount, bool printDate)
+{
+    return AddJournalEntry(JournalEntryData{kind, issuer, recipient, paymentBlock, slipBlock, title, number, amount,
+                                            date, elixir, cash, toPlan, printAmount, printDate});
+}
+
+TDziennikItem* AddJournalEntryForPersons(int kind, const tZunItem* issuer, const tZunItem* recipient,
+                                         const QByteArray* paymentBlock, const QByteArray* slipBlock,
+                                         const QString& title, const QString& number, Money amount, double date,
+                                         bool elixir, bool cash, bool printAmount, bool printDate)
+{
+    const TDane issuerData = issuer ? DaneOf(*issuer) : TDane();
+    const TDane recipientData = recipient ? DaneOf(*recipient) : TDane();
+    return AddJournalEntry(kind, issuer ? &issuerData : nullptr, recipient ? &recipientData : nullptr, paymentBlock,
+                           slipBlock, title, number, amount, date, elixir, cash, false, printAmount, printDate);
+}
+
+TDziennikItem* AddJournalEntryByValue(int kind, const TDane* issuer, const TDane* recipient, const QString& title,
+                                      const QString& number, Money amount, double date)
+{
+    return AddJournalEntry(kind, issuer, recipient, nullptr, nullptr, title, number, amount, date, false, true, false,
+                           !amount.IsZero(), date != 0);
+}
+
+TDziennikItem* PickTransfer(const QString& prompt)
+{
+    tZunList& journal = JournalBase();
+    QList<TDziennikItem*> transfers;
+    QStringList lines;
+    for (int i = 0; i < journal.Count() && transfers.size() <= kPickTransferLimit; ++i) {
+        auto* entry = journal.GetAs<TDziennikItem>(i);
+        if (!entry || !entry->IsPaymentKind())
+            continue;
+        transfers.append(entry);
+        lines.append(entry->Description() + "<hr>");
+    }
+    const int chosen = PickFromList(lines, "Wybierz przelew", prompt, -1);
+    if (chosen < 0 || chosen >= transfers.size())
+        RaiseUserError("Nie wybrałeś przelewu!");
+    return transfers[chosen];
+}
