@@ -21,6 +21,8 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
+#include "trips/ui/TeModulRavavurev.h"
+#include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
 
 #include <QLocale>
@@ -46,6 +48,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
+    RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
 }
