@@ -8,6 +8,7 @@
 #include "persons/TMalyBAnk.h"
 #include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
+#include "platform/Plural.h"
 #include "platform/Messages.h"
 #include "platform/ShellFolders.h"
 #include "storage/ZunList.h"
@@ -143,7 +144,7 @@ QStringList BankRow(int runningNumber, const TBAnk& bank)
 
 QString BankCountText(int listed, int all)
 {
-    return QString("<b>%1</b> banków, %2 ogółem w bazie.").arg(listed).arg(all);
+    return QString("<b>%1</b> %2, %3 ogółem w bazie.").arg(listed).arg(PluralNoun(listed, "bank", "banki", "banków")).arg(all);
 }
 
 QStringList BankTableLines(const QList<TBAnk*>& banks)

@@ -19,7 +19,8 @@ struct WarningRequest {
     int timeout = 122;  // seconds; 0 = answer OK without showing; negative = never closes by itself
 };
 
-// What the warning dialog shows for a request: icons, texts and buttons after the marker rules.
+// What the warning dialog shows for a request: its icon (at most one of the four), texts and
+// buttons after the marker rules.
 struct WarningLayout {
     bool informationIcon = false;
     bool exclamationIcon = false;

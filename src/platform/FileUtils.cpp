@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
+#include "platform/Plural.h"
 #include "platform/RootFolder.h"
 
 #include <QFile>
@@ -21,14 +22,15 @@ struct Unit {
     const char* shortName;
     const char* longName;
 };
-constexpr Unit kUnits[] = {{1024, "kB", "kilobajtów"},
-                           {1048576, "MB", "megabajtów"},
-                           {1073741824, "GB", "gigabajtów"}};
+// A fraction takes the genitive singular: "1,5 kilobajta", "3,0 megabajta".
+constexpr Unit kUnits[] = {{1024, "kB", "kilobajta"},
+                           {1048576, "MB", "megabajta"},
+                           {1073741824, "GB", "gigabajta"}};
 
-QString Scaled(qint64 bytes, int decimals, bool longForm, const char* byteWord)
+QString Scaled(qint64 bytes, int decimals, bool longForm)
 {
     if (bytes <= 1024)
-        return QString("%1 %2").arg(bytes).arg(byteWord);
+        return longForm ? CountText(bytes, "bajt", "bajty", "bajtów") : QString("%1 B").arg(bytes);
     const Unit* unit = &kUnits[2];
     if (bytes <= 1048576)
         unit = &kUnits[0];
@@ -53,11 +55,11 @@ qint64 FileSizeOf(const QString& path)
     return info.exists() ? info.size() : 0;
 }
 
-QString SizeText(qint64 bytes) { return Scaled(bytes, 2, false, "B"); }
+QString SizeText(qint64 bytes) { return Scaled(bytes, 2, false); }
 
 QString SizeWords(qint64 bytes, bool longForm)
 {
-    return Scaled(bytes, 1, longForm, longForm ? "bajtów" : "B");
+    return Scaled(bytes, 1, longForm);
 }
 
 bool AppendLine(const QString& path, const QString& text)

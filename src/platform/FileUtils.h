@@ -7,7 +7,7 @@ double FileTimeOf(const QString& path);   // modification time as a day-count va
 qint64 FileSizeOf(const QString& path);   // bytes, 0 when missing
 
 QString SizeText(qint64 bytes);                  // "1024 B", "1,00 kB", "2,50 MB", "1,00 GB"
-QString SizeWords(qint64 bytes, bool longForm);  // one decimal; "kB" or "kilobajtów" and the like
+QString SizeWords(qint64 bytes, bool longForm);  // one decimal; "kB" or "kilobajta", "512 bajtów" and the like
 
 bool AppendLine(const QString& path, const QString& text);  // one CRLF line in Windows-1250
 void AppendLog(const QString& path, const QString& text);   // stamped "dd-mm-yyyy hh:mm:ss - "

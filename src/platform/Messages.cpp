@@ -46,6 +46,13 @@ QString NormaliseForDialog(const QString& text)
 }
 }  // namespace
 
+QString WithoutMarkers(const QString& text)
+{
+    QString stripped = text;
+    StripMarkers(stripped);
+    return stripped;
+}
+
 QString LastWarningKey() { return g_lastWarningKey; }
 bool LastWarningTimedOut() { return g_lastWarningTimedOut; }
 QString& LastPickSearchText()
@@ -70,10 +77,21 @@ WarningLayout LayoutWarning(const WarningRequest& request)
     WarningLayout layout;
     const QString& title = request.title;
     const QString& heading = request.heading;
-    layout.informationIcon = heading.startsWith('*');
-    layout.exclamationIcon = title.contains('!') || heading.contains('!');
-    layout.stopIcon = title.startsWith('%') || heading.startsWith('%');
-    layout.questionIcon = title.contains('?') || heading.contains('?');
+    // One icon per message. A leading marker says what the message is ("%" an error stopping an
+    // operation, "*" information, "!" a warning); without one, a question mark makes a question and
+    // an exclamation mark a warning.
+    const QString marked = heading.isEmpty() ? title : heading;
+    const auto leading = [&](QChar marker) { return marked.startsWith(marker) || title.startsWith(marker); };
+    if (leading('%'))
+        layout.stopIcon = true;
+    else if (leading('*'))
+        layout.informationIcon = true;
+    else if (leading('!'))
+        layout.exclamationIcon = true;
+    else if (title.contains('?') || heading.contains('?'))
+        layout.questionIcon = true;
+    else if (title.contains('!') || heading.contains('!'))
+        layout.exclamationIcon = true;
 
     layout.caption = title;
     StripMarkers(layout.caption);

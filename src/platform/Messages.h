@@ -43,6 +43,10 @@ QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 QString MakerWebSite();
 
+// The text without its leading markers ("!", "*", "%"), as the warning dialog shows it; for texts
+// that reach the user elsewhere (the command line's errors).
+QString WithoutMarkers(const QString& text);
+
 // Pure parts of the dialogs, shared by the windows and the tests.
 WarningLayout LayoutWarning(const WarningRequest& request);
 void SplitMessage(const QString& text, QString& heading, QString& body);
@@ -58,6 +62,9 @@ CountdownView CountdownAt(int elapsed, int ticks);
 inline constexpr const char* kCountdownStoppedText = "Naciśnij OK lub Anuluj, aby zakończyć.";
 inline constexpr const char* kCountdownHint =
     "Ten wskaźnik pokazuje, za kiedy okienko zamknie się samo tak, jakbyś nacisnął przycisk OK.";
+
+// The prompt of the pick dialog's "wyszukaj...": what to type, not the list's title again.
+inline constexpr const char* kPickSearchPrompt = "Wpisz szukany tekst:";
 
 // Index of the first line containing text (letter case ignored) at or after from, or -1.
 int FindPickLine(const QStringList& lines, const QString& text, int from = 0);

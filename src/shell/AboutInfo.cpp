@@ -7,8 +7,10 @@
 #include "text/DateText.h"
 #include "text/MarkupEscape.h"
 
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QUrl>
+#include <unistd.h>
 
 namespace {
 AboutInfoLine Opening(const QString& label, const QString& path)
@@ -29,14 +31,18 @@ QList<AboutInfoLine> AboutInformation()
     };
 }
 
-QStringList RunningApplicationNames()
+QStringList ApplicationNamesOf(const QList<RunningProgram>& programs, qint64 owner)
 {
     QStringList names;
-    for (const RunningProgram& p : RunningPrograms()) {
-        const QString line = p.path.isEmpty() ? p.name : p.path;
-        if (!names.contains(line))
-            names << line;
+    for (const RunningProgram& p : programs) {
+        if (p.owner != owner || p.path.isEmpty() || p.path.endsWith(" (deleted)") || p.path.startsWith("/memfd:"))
+            continue;
+        const QFileInfo file(p.path);
+        if (file.isFile() && file.isExecutable() && !names.contains(p.path))
+            names << p.path;
     }
     names.sort(Qt::CaseInsensitive);
     return names;
 }
+
+QStringList RunningApplicationNames() { return ApplicationNamesOf(RunningPrograms(), qint64(::getuid())); }

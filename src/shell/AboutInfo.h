@@ -10,5 +10,11 @@ struct AboutInfoLine {
 };
 QList<AboutInfoLine> AboutInformation();
 
-// "Lista aplikacji": the programs running now, one line each, sorted, without repeats.
+// "Lista aplikacji": the user's own programs running now, one program file a line, sorted, without
+// repeats.
 QStringList RunningApplicationNames();
+struct RunningProgram;
+// The same from a list of processes: only those of the user owner whose program is a real file;
+// kernel threads (no file), programs run from memory ("/memfd:...") or from deleted files
+// ("... (deleted)") and other users' processes are left out.
+QStringList ApplicationNamesOf(const QList<RunningProgram>& programs, qint64 owner);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 QString ProgramFileOfProcess(qint64 pid)
 {
@@ -20,6 +21,9 @@ QList<RunningProgram> RunningPrograms()
             continue;
         RunningProgram program;
         program.pid = pid;
+        struct stat st {};
+        if (::stat(QFile::encodeName(QString("/proc/%1").arg(pid)).constData(), &st) == 0)
+            program.owner = st.st_uid;
         program.path = ProgramFileOfProcess(pid);
         QFile comm(QString("/proc/%1/comm").arg(pid));
         if (comm.open(QIODevice::ReadOnly))

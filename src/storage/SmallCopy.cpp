@@ -4,18 +4,15 @@
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "storage/SafeFiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 bool SettingIsTrue(const QString& name, bool defaultValue)
@@ -83,43 +80,24 @@ bool MayLink(const QString& baseFile)
     return !info.isSymLink() && info.permissions().testFlag(QFile::WriteOwner);
 }
 
-bool LinkFile(const QString& from, const QString& to)
-{
-#ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#else
-    return false;
-#endif
-}
-
 // Gives the file the current time, as a file just written has.
-void StampNow(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0);
-#else
-    QFile file(path);
-    if (file.open(QIODevice::ReadWrite))
-        file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-#endif
-}
+void StampNow(const QString& path) { ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0); }
 
 // MakeSmallCopy; with linkedCopy, the copy is made as a hard link when possible and its name
-// returned there (left empty for a real copy).
-bool MakeCopy(const QString& baseFile, bool replace, bool prune, QString* linkedCopy)
+// returned there (left empty for a real copy). The new copy takes the old one's place in one
+// rename, so that a crash at any moment leaves the old copy or the new one, never none.
+bool MakeCopy(const QString& baseFile, bool prune, QString* linkedCopy)
 {
     try {
         const SmallCopySettings settings = ReadSmallCopySettings();
         if (!settings.make || !QFileInfo(baseFile).isFile())
             return false;
         const QString copy = SmallCopyName(baseFile, Today());
-        // An older copy of the same period is overwritten (replace: deleted first) either way.
-        if (QFileInfo::exists(copy) && !QFile::remove(copy) && replace)
+        bool linked = false;
+        if (!ReplaceWithCopy(copy, baseFile, linkedCopy && MayLink(baseFile), &linked))
             return false;
-        if (linkedCopy && MayLink(baseFile) && LinkFile(baseFile, copy))
+        if (linked)
             *linkedCopy = copy;
-        else if (!QFile::copy(baseFile, copy))
-            return false;
         if (prune && settings.pruneAutomatically)
             PruneSmallCopies(baseFile, copy, settings.pruneAfterDays);
         return true;
@@ -129,20 +107,20 @@ bool MakeCopy(const QString& baseFile, bool replace, bool prune, QString* linked
 }
 }  // namespace
 
-bool MakeSmallCopy(const QString& baseFile, bool replace, bool prune) { return MakeCopy(baseFile, replace, prune, nullptr); }
+// Whether or not replace asks for the old copy to go first, the new one takes its place in one step.
+bool MakeSmallCopy(const QString& baseFile, bool /*replace*/, bool prune) { return MakeCopy(baseFile, prune, nullptr); }
 
 SmallCopyBeforeReplace::SmallCopyBeforeReplace(const QString& baseFile, bool prune) : baseFile_(baseFile)
 {
-    MakeCopy(baseFile, false, prune, &linkedCopy_);
+    MakeCopy(baseFile, prune, &linkedCopy_);
 }
 
 SmallCopyBeforeReplace::~SmallCopyBeforeReplace()
 {
     if (linkedCopy_.isEmpty())
         return;
-    // The base stays as it was: the copy becomes a file of its own.
-    QFile::remove(linkedCopy_);
-    QFile::copy(baseFile_, linkedCopy_);
+    // The base stays as it was: the copy becomes a file of its own, again in one rename.
+    ReplaceWithCopy(linkedCopy_, baseFile_, false);
 }
 
 void SmallCopyBeforeReplace::BaseReplaced()

@@ -19,8 +19,9 @@ void WriteSmallCopySettings(const SmallCopySettings& settings);
 
 // "Kopia <yy><period> <name>" in the base file's folder.
 QString SmallCopyName(const QString& baseFile, const QDate& day);
-// Copies the base file to its small-copy name (replace: delete the old copy first); with prune,
-// deletes old copies of the same base when automatic deletion is on.
+// Copies the base file to its small-copy name; the new copy replaces an older copy of that name in
+// one rename (with or without replace), so a crash never leaves the base without a copy. With
+// prune, deletes old copies of the same base when automatic deletion is on.
 bool MakeSmallCopy(const QString& baseFile, bool replace, bool prune);
 
 // The small copy of a save that replaces the base file by a new one (rename, never writing in

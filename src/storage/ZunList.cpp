@@ -21,9 +21,9 @@ constexpr int kReadingCursor = 191;
 
 QString LimitText(const QString& base)
 {
-    return QString("Baza danych %1 może zawierać najwyżej %2 pozycji. Nie można dodać kolejnej pozycji; "
+    return QString("Baza danych %1 może zawierać najwyżej %2. Nie można dodać kolejnej pozycji; "
                    "usuń zbędne pozycje albo zacznij nową bazę.")
-        .arg(base, QString::number(kShortListLimit));
+        .arg(base, ItemCountText(kShortListLimit));
 }
 
 std::vector<std::pair<int, ItemRemovalObserver>>& RemovalObservers()
@@ -237,10 +237,10 @@ void tZunList::StoreToStream(tZunStream& stream) const
     const bool wide = WideCounts || stream.WideCounts;
     const qint64 count = qint64(items_.size());
     if (!wide && count > kShortListLimit)
-        throw EzunException(QString("Baza danych %1 zawiera %2 pozycji, a jej plik może pomieścić najwyżej %3. "
+        throw EzunException(QString("Baza danych %1 zawiera %2, a jej plik może pomieścić najwyżej %3. "
                                     "Nie zapisuję jej, aby nie uszkodzić pliku; dane w pamięci i na dysku "
                                     "pozostają bez zmian.")
-                                .arg(BaseName(), QString::number(count), QString::number(kShortListLimit)));
+                                .arg(BaseName(), ItemCountText(count), QString::number(kShortListLimit)));
     if (wide) {
         stream.WriteInt32(qint32(count));
         stream.WriteInt32(qint32(qMax<size_t>(items_.capacity(), items_.size())));

@@ -89,9 +89,10 @@ public:
     // The parts of ExportToFile: the file's bytes (Windows-1250, CRLF lines) and the confirmation.
     QByteArray ExportText(QChar separator);
     QString ExportReport(const QString& fileName);
-    // Parses a whole base file into the list, without any message; false with the reason in error.
+    // Parses a whole base file into the list, without any message; false with the reason in error
+    // (unreadable tells whether the file could not be read at all, rather than being damaged).
     // Items read before a damaged place stay in the list.
-    bool ParseFile(const QString& fileName, QString* error);
+    bool ParseFile(const QString& fileName, QString* error, bool* unreadable = nullptr);
 
     // The name by which messages refer to this base: its file, or its kind's default file name.
     QString BaseName() const;
@@ -120,6 +121,9 @@ public:
 using ItemRemovalObserver = std::function<void(tZunList& list, ZunPersistent* item)>;
 int AddItemRemovalObserver(ItemRemovalObserver observer);
 void RemoveItemRemovalObserver(int id);
+
+// "1 pozycję", "3 pozycje", "5 pozycji": a count of records as the object of a sentence.
+QString ItemCountText(qint64 count);
 
 // Most items a short-form list body can hold.
 inline constexpr int kShortListLimit = 32767;

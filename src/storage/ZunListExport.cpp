@@ -1,15 +1,15 @@
 // Text export of a base and its description for the user.
 #include "storage/FileTimeText.h"
 #include "storage/GenericList.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 
 #include "platform/Cp1250.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
-#include "text/NumberWords.h"
+#include "platform/Plural.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 QByteArray tZunList::ExportText(QChar separator)
 {
@@ -42,15 +42,17 @@ bool tZunList::ExportToFile(const QString& fileName, QChar separator)
     if (QFileInfo::exists(fileName) &&
         !Warn("Plik już istnieje. Czy chcesz utracić jego dotychczasową zawartość?\r\n" + fileName))
         return false;
-    QSaveFile file(fileName);
-    const QByteArray bytes = ExportText(separator);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Warn(file.errorString() + "\r\n" + fileName);
+    try {
+        ReplaceFile(fileName, ExportText(separator));
+    } catch (const ZunError& e) {
+        Warn(e.Text());
         return false;
     }
     Warn(ExportReport(fileName));
     return true;
 }
+
+QString ItemCountText(qint64 count) { return CountText(count, "pozycję", "pozycje", "pozycji"); }
 
 QString tZunList::InfoText()
 {

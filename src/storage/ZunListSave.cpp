@@ -3,11 +3,14 @@
 #include "storage/ZunList.h"
 
 #include "platform/Clock.h"
+#include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
 #include "storage/EzunException.h"
+#include "storage/SafeFiles.h"
 #include "storage/SmallCopy.h"
 #include "storage/ZunStream.h"
 
@@ -15,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -31,37 +33,9 @@ QString ErrorText(const std::exception& e)
     return text;
 }
 
-// Replaces the file only once the new bytes are complete and on disk: a crash mid-way leaves the
-// old file whole.
-void WriteWhole(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ZunError(file.errorString() + ": " + fileName);
-    if (file.write(bytes) != bytes.size())
-        throw ZunError(file.errorString() + ": " + fileName);
-    if (!file.commit())
-        throw ZunError(file.errorString() + ": " + fileName);
-}
-
 QString PathMissingText(const QString& fileName)
 {
     return fileName + ": taka ścieżka nie istnieje. " + "Zapisanie pliku nie będzie możliwe. ";
-}
-
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString() + ": " + path;
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString() + ": " + path;
-        return false;
-    }
-    return true;
 }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
@@ -73,8 +47,12 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     if (onlyIfEmpty && !items_.empty())
         return true;
     LastStorageError().clear();
-    if (!FileExists(fileName))
+    RemoveStaleTemporaries(fileName);
+    if (!FileExists(fileName)) {
+        if (QFileInfo::exists(fileName))  // a folder, a device, a pipe: never read
+            LastStorageError() = ReadErrorText(fileName, ReadObstacle(fileName));
         return false;
+    }
     QByteArray bytes;
     if (!ReadWholeFile(fileName, bytes, LastStorageError()))
         return false;
@@ -93,11 +71,13 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     return true;
 }
 
-bool tZunList::ParseFile(const QString& fileName, QString* error)
+bool tZunList::ParseFile(const QString& fileName, QString* error, bool* unreadable)
 {
     QString reason;
     QByteArray bytes;
     bool ok = ReadWholeFile(fileName, bytes, reason);
+    if (unreadable)
+        *unreadable = !ok;
     if (ok) {
         tZunStream stream(std::move(bytes));
         try {
@@ -122,8 +102,7 @@ bool CopyUnreadableFile(const QString& fileName)
     const QString target = ProgramFolderPath() + "_akz_" + Now().toString("yyMMdd_hhmmss_") +
                            QString::number(QRandomGenerator::global()->bounded(79)) +
                            QFileInfo(fileName).fileName() + ".akz";
-    QFile::remove(target);
-    if (QFile::copy(fileName, target))
+    if (ReplaceWithCopy(target, fileName, false))
         return true;
     Warn("Nie udało się wykonać awaryjnej kopii zapasowej!\r\n" + fileName + "\r\n" + target);
     return false;
@@ -133,13 +112,14 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
 {
     // A base not read yet is read first: writing its empty memory would wipe the file.
     EnsureLoaded();
+    RemoveStaleTemporaries(fileName);
     if (!FitsStoredForm()) {
         // Refused before anything is touched: the short form would wrap the count and the base
         // would read back empty.
-        LastStorageError() = QString("Baza danych %1 zawiera %2 pozycji, a jej plik może pomieścić najwyżej %3. "
+        LastStorageError() = QString("Baza danych %1 zawiera %2, a jej plik może pomieścić najwyżej %3. "
                                      "Nie zapisuję jej, aby nie uszkodzić pliku; dane w pamięci i na dysku "
                                      "pozostają bez zmian. Usuń zbędne pozycje i zapisz ponownie.")
-                                 .arg(BaseName(), QString::number(items_.size()), QString::number(kShortListLimit));
+                                 .arg(BaseName(), ItemCountText(qint64(items_.size())), QString::number(kShortListLimit));
         Warn("%" + LastStorageError());
         return false;
     }
@@ -182,13 +162,14 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
             const QString question =
                 "Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik o tej samej nazwie. "
                 "Czy mimo wszystko zapisać ten plik?\r\n" +
-                QString("%1: plik ma %2, zapisywane dane %3 bajtów.").arg(fileName, QString::number(oldSize), QString::number(newSize));
+                QString("%1: plik ma %2, zapisywane dane %3.")
+                    .arg(fileName, QString::number(oldSize), CountText(newSize, "bajt", "bajty", "bajtów"));
             AppendLog("exce.txt", question);
             if (!Warn(question))
                 RaiseUserError("Nie zapisuję nowego pliku!");
         }
         CheckWritable(fileName);
-        WriteWhole(fileName, stream.Bytes());
+        ReplaceFile(fileName, stream.Bytes());
         if (smallCopy)
             smallCopy->BaseReplaced();
         FileName = fileName;
@@ -216,7 +197,7 @@ bool tZunList::SaveEmergencyCopy(const QString& fileName)
         tZunStream stream;
         stream.WideCounts = WideCounts;
         StoreToStream(stream);
-        WriteWhole(target, stream.Bytes());
+        ReplaceFile(target, stream.Bytes());
     } catch (const std::exception& e) {
         Warn("Nie udało się zapisać awaryjnej kopii zapasowej.\r\n" + ErrorText(e) + "\r\nnazwa pliku: " + target);
         return false;

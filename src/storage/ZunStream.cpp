@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 #include "storage/EzunException.h"
 #include "storage/RecordClasses.h"
 #include "storage/ZunList.h"
@@ -31,8 +32,12 @@ struct NestingGuard {
 
 void tZunStream::Fail(qint64 count) const
 {
-    throw EzunException(QString("Nieoczekiwany koniec danych (pozycja %1, potrzeba %2 bajtów, zostało %3).")
-                            .arg(pos_).arg(count).arg(size_ - pos_));
+    // "potrzeba" takes the genitive: "potrzeba 1 bajtu", "potrzeba 2 bajtów".
+    throw EzunException(QString("Nieoczekiwany koniec danych (pozycja %1, potrzeba %2 %3, pozostało do końca: %4).")
+                            .arg(pos_)
+                            .arg(count)
+                            .arg(PluralNoun(count, "bajtu", "bajtów", "bajtów"))
+                            .arg(size_ - pos_));
 }
 
 const QByteArray& tZunStream::Bytes() const
@@ -228,6 +233,10 @@ void tZunStream::WriteObject(const ZunPersistent* object)
 std::unique_ptr<ZunPersistent> tZunStream::ReadObject()
 {
     const quint16 number = ReadUInt16();
+    if (++recordsRead_ > kStreamRecordLimit)
+        throw EzunException(QString("Plik danych zawiera więcej niż %1 (razem z listami zagnieżdżonymi "
+                                    "w pozycjach); tylu nie może zawierać żadna baza.")
+                                .arg(CountText(kStreamRecordLimit, "pozycja", "pozycje", "pozycji")));
     if (number == 0)
         return nullptr;
     const tZunRecObject* entry = FindClassByNumber(number);

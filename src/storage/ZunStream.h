@@ -91,7 +91,9 @@ public:
     std::optional<QByteArray> ReadPChar();
     QString ReadString();
 
-    // Object records: the registered type number, then the body (0 = no object).
+    // Object records: the registered type number, then the body (0 = no object). Reading more than
+    // kStreamRecordLimit records from one stream, nested lists and empty slots included, raises
+    // EzunException: a file of tiny records must not make the reader hold far more than its size.
     void WriteObject(const ZunPersistent* object);
     std::unique_ptr<ZunPersistent> ReadObject();
 
@@ -148,7 +150,13 @@ private:
     mutable QByteArray data_;
     qint64 size_ = 0;
     qint64 pos_ = 0;
+    qint64 recordsRead_ = 0;
 };
+
+// A base holds at most 32,767 records (the count of its short list body); the limit leaves as much
+// again for lists that records may carry, and caps what the smallest records (two bytes in the file,
+// some eighty bytes in memory) can cost at about 5 MB.
+inline constexpr qint64 kStreamRecordLimit = 2 * 32767;
 
 // The texts of one record lie apart in memory: asking for all of them before they are encoded lets
 // their cache misses overlap instead of coming one after another.

@@ -1,15 +1,13 @@
 #pragma once
+#include "platform/Plural.h"
 #include "text/Money.h"
 
 #include <QString>
 
 // Polish numerals with their noun agreement, and amounts in words for documents and bank forms.
 
-// The noun form that agrees with a count: one for 1; many for 10 to 20 and for numbers ending in
-// 12, 13 or 14; few for the other numbers ending in 2, 3 or 4; many for the rest (and for 0).
-QString PluralNoun(qint64 count, const QString& one, const QString& few, const QString& many);
-// "1 pozycja", "3 pozycje", "5 pozycji", "22 pozycje", "112 pozycji".
-QString ItemCountText(qint64 count);
+// PluralNoun, the noun form that agrees with a count, lives with the other shared helpers of the
+// lowest layer, so that every text of the program follows the same rule.
 
 // "dwa tysiące pięćset" and so on; "minus ..." below zero. Numbers beyond ±999 999 999 give
 // "### za dużo! ;) ###".

@@ -14,7 +14,7 @@
 namespace {
 const QString kDelegowanyFormat = QStringLiteral(
     "<opisfont>delegowany:<br><textfont><b>%s</b>  %s<br>do: <b>%s</b><br>na okres od: <b>%s</b><br>"
-    "do: <b>%s</b> (%d dni łącznie)<br><opisfont>cel wyjazdu służbowego:<br><textfont><b>%s</b><br>"
+    "do: <b>%s</b> (%d %s łącznie)<br><opisfont>cel wyjazdu służbowego:<br><textfont><b>%s</b><br>"
     "środki lokomocji: %s<br><opisfont><right>Podpis delegującego:<br><textfont><i>%s</i><br><left><br>");
 const QString kCostsHeading = QStringLiteral("<br><titlefont>Rachunek kosztów podróży<textfont>");
 
@@ -89,10 +89,11 @@ void SetCommonLayout(TableDocument& doc)
 
 QString DelegowanyBlock(const TDelegacja& trip)
 {
+    const qint64 days = TripDayCount(trip.TerminOd(), trip.TerminDo());
     return Fill(kDelegowanyFormat,
                 {EmployeeName(trip), EscapeMarkup(trip.Stanowisko()), EscapeMarkup(trip.MiejsceDelegowania()),
                  LongDateWithWeekdayOf(trip.TerminOd()), LongDateWithWeekdayOf(trip.TerminDo()),
-                 qint64(TripDayCount(trip.TerminOd(), trip.TerminDo())), EscapeMarkup(trip.CelDelegowania()),
+                 days, PluralNoun(days, "dzień", "dni", "dni"), EscapeMarkup(trip.CelDelegowania()),
                  EscapeMarkup(trip.SrodekTransportu()), DelegatingSignature(trip)});
 }
 

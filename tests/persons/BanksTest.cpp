@@ -164,7 +164,9 @@ TEST_F(Banks, TableOfTheBankWindow)
     EXPECT_EQ(BankRow(1, *all[0]), QStringList({"1", "10100000", "Narodowy Bank Polski", "NBP",
                                                 "Narodowy Bank Polski Centrala", "ul. Świętokrzyska 11/21", "00-919",
                                                 "Warszawa", ""}));
-    EXPECT_EQ(BankCountText(1, 3), "<b>1</b> banków, 3 ogółem w bazie.");
+    EXPECT_EQ(BankCountText(1, 3), "<b>1</b> bank, 3 ogółem w bazie.");
+    EXPECT_EQ(BankCountText(2, 3), "<b>2</b> banki, 3 ogółem w bazie.");
+    EXPECT_EQ(BankCountText(12, 30), "<b>12</b> banków, 30 ogółem w bazie.");
     const QStringList lines = BankTableLines(all);
     EXPECT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "lp\tnumer\tbank\tskrót\tnazwa\tulica\tkod\tmiasto\trozlicza przez");

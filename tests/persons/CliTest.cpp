@@ -30,7 +30,7 @@ TEST(PersonsCli, CheckCommand)
     }
     QString err;
     EXPECT_EQ(RunCli({"check", "konto", "1"}, nullptr, &err), 2);
-    EXPECT_TRUE(err.contains("check (nip|regon|pesel|rozliczeniowy|iban) VALUE"));
+    EXPECT_TRUE(err.contains("check (nip|regon|pesel|rozliczeniowy|iban) WARTOŚĆ"));
 }
 
 class PersonsCliWithBases : public PersonsTest {};

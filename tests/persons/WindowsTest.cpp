@@ -54,7 +54,7 @@ TEST_F(Windows, BankBaseWindow)
     ASSERT_EQ(window.Table()->rowCount(), 1);
     EXPECT_EQ(window.Table()->item(0, 1)->text(), "84710000");
     EXPECT_EQ(window.Table()->currentRow(), 0);
-    EXPECT_EQ(window.CountLabel()->text(), "<b>1</b> banków, 3 ogółem w bazie.");
+    EXPECT_EQ(window.CountLabel()->text(), "<b>1</b> bank, 3 ogółem w bazie.");
 
     const QString file = CurrentTestRoot().File("banki.txt");
     Script().Answer(file);

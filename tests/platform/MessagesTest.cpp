@@ -41,6 +41,16 @@ TEST(Warning, MarkerRules)
         {"!", false, true, false, false, false, "&OK", "!"},       // a lone marker stays
         {"!!a", false, true, false, false, false, "&OK", "a"},
         {"a\tb", false, false, false, false, false, "&OK", "a b"},  // control characters become blanks
+        // One icon per message: the leading marker decides over the marks inside the text.
+        {"%Nie wybrałeś Delegacji!", false, false, true, false, false, "&OK", "Nie wybrałeś Delegacji!"},
+        {"%Delegacja jest oznaczona jako rozliczona!", false, false, true, false, false, "&OK",
+         "Delegacja jest oznaczona jako rozliczona!"},
+        {"Delegacja jest oznaczona jako rozliczona!", false, true, false, false, false, "&OK",
+         "Delegacja jest oznaczona jako rozliczona!"},
+        {"*Gotowe!", true, false, false, false, false, "&OK", "Gotowe!"},
+        {"%Czy na pewno?", false, false, true, false, true, "&Tak", "Czy na pewno?"},
+        {"!Czy na pewno?", false, true, false, false, true, "&Tak", "Czy na pewno?"},
+        {"Uwaga! Czy kontynuować?", false, false, false, true, true, "&Tak", "Uwaga! Czy kontynuować?"},
     };
     for (const Case& c : cases) {
         Script().Clear();
@@ -57,6 +67,18 @@ TEST(Warning, MarkerRules)
         EXPECT_EQ(l.okCaption, c.okCaption);
         EXPECT_EQ(l.markup, c.markup);
     }
+}
+
+// Texts shown outside the dialog (the command line's errors) lose the markers the same way.
+TEST(Warning, MarkersStrippedForOtherOutputs)
+{
+    const QPair<QString, QString> cases[] = {{"%Nie zapisuję nowego pliku!", "Nie zapisuję nowego pliku!"},
+                                            {"!*%Wszystko", "Wszystko"},
+                                            {"%", "%"},
+                                            {"Zwykły tekst: 50%", "Zwykły tekst: 50%"},
+                                            {"", ""}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(WithoutMarkers(text), shown) << text.toStdString();
 }
 
 TEST(Warning, QuestionAnswers)

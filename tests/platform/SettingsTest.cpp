@@ -166,10 +166,14 @@ TEST(FileUtils, SizeTextThresholds)
                                             {1536, "1,50 kB"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(SizeText(bytes), text) << bytes;
-    EXPECT_EQ(SizeWords(1024, true), "1024 bajtów");
+    // Whole bytes follow the plural rule; a fraction of a unit takes the genitive singular.
+    const QPair<qint64, QString> words[] = {{1, "1 bajt"},        {2, "2 bajty"},       {5, "5 bajtów"},
+                                            {22, "22 bajty"},     {112, "112 bajtów"},  {1024, "1024 bajty"},
+                                            {1536, "1,5 kilobajta"}, {3 * 1048576, "3,0 megabajta"},
+                                            {5LL * 1073741824, "5,0 gigabajta"}};
+    for (const auto& [bytes, text] : words)
+        EXPECT_EQ(SizeWords(bytes, true), text) << bytes;
     EXPECT_EQ(SizeWords(1536, false), "1,5 kB");
-    EXPECT_EQ(SizeWords(3 * 1048576, true), "3,0 megabajtów");
-    EXPECT_EQ(SizeWords(5LL * 1073741824, true), "5,0 gigabajtów");
 }
 
 TEST(FileUtils, AppendLogGoesToTheProgramFolderWithATimeStamp)

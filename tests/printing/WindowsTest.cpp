@@ -6,9 +6,11 @@
 #include "printing/ui/TeOpcjeDruku.h"
 #include "printing/ui/TeUstawieniaDrukowania.h"
 #include "printing/ui/TeZunPrinterDialog.h"
+#include "platform/RootFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -114,4 +116,30 @@ TEST_F(PrintingTest, HubButtonsOfMissingDialogsStayInactive)
     Child<QPushButton>(hub, "bOpcjeInnychDrukow")->click();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(hub.AnyConfirmed());
+}
+
+TEST_F(PrintingTest, HubClosesByItsOwnButtonAndExplainsInWholeWords)
+{
+    TeUstawieniaDrukowania hub({{}, {}, [] { return false; }, {}});
+    hub.show();
+    auto* close = Child<QPushButton>(hub, "bZamknij");
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(close->isEnabled());
+    QStringList texts;
+    for (const QLabel* label : hub.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Formaty numerów różnych dokumentów - faktur, rachunków, dokumentów kasowych, "
+                               "magazynowych itd."))
+        << texts.join('\n').toStdString();
+    // Closing stores nothing: the shared settings file stays as it was.
+    const auto storeBytes = [] {
+        QFile file(SharedIniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(brak)");
+    };
+    const QByteArray before = storeBytes();
+    close->click();
+    EXPECT_FALSE(hub.isVisible());
+    EXPECT_EQ(hub.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(hub.AnyConfirmed());
+    EXPECT_EQ(storeBytes(), before);
 }

@@ -112,7 +112,7 @@ TEST_F(Export, CliExportsAsTheProgramDoes)
     }
 }
 
-TEST_F(Export, CliReadsTheKindOfTheFileAndExportsWhatPrecedesADamage)
+TEST_F(Export, CliReadsTheKindOfTheFileAndExportsNothingOfADamagedOne)
 {
     // A person base by its name: exported with the person columns.
     tZunItem person;
@@ -127,16 +127,16 @@ TEST_F(Export, CliReadsTheKindOfTheFileAndExportsWhatPrecedesADamage)
     EXPECT_TRUE(ReadFile(outFile).startsWith("s0\t"));
     EXPECT_TRUE(ReadFile(outFile).contains("\tdowodDataW\t\t\r\n"));
 
-    // A damaged file: the error on stderr, a non-zero exit, the records before the damage exported.
+    // A damaged file: the error naming the file on stderr, a non-zero exit, and no half export: the
+    // output file is left as it was.
     const QString damaged = CurrentTestRoot().File("zepsuty.dat");
     WriteFile(damaged, ListFile(Bytes().u16(711).str("dobry").emptyStrings(10).zeros(231).u16(711).str("ucięty"), 2));
-    EXPECT_NE(RunCli({"export", damaged, outFile, "--sep", "semicolon"}, &out, &err), 0);
-    EXPECT_TRUE(err.contains("Nieoczekiwany koniec danych")) << err.toStdString();
-    EXPECT_TRUE(ReadFile(outFile).startsWith("s0;"));
-    EXPECT_TRUE(ReadFile(outFile).contains("\r\ndobry;"));
+    const QByteArray before = ReadFile(outFile);
+    EXPECT_EQ(RunCli({"export", damaged, outFile, "--sep", "semicolon"}, &out, &err), 1);
+    EXPECT_TRUE(err.startsWith("Plik " + damaged + " jest uszkodzony: Nieoczekiwany koniec danych")) << err.toStdString();
+    EXPECT_EQ(ReadFile(outFile), before);
     EXPECT_TRUE(QDir(ProgramFolderPath()).entryList({"_akz_*"}).isEmpty());
 
-    const QByteArray before = ReadFile(outFile);
     EXPECT_NE(RunCli({"export", CurrentTestRoot().File("brak.dat"), outFile}, &out, &err), 0);
     EXPECT_TRUE(err.contains("brak.dat"));
     EXPECT_EQ(ReadFile(outFile), before);  // nothing read, nothing replaced
@@ -166,4 +166,23 @@ TEST_F(Export, CliInfoCountsRecordClasses)
     WriteFile(base, Bytes().u16(1).zeros(4).u16(4999));
     EXPECT_NE(RunCli({"info", base}, &out, &err), 0);
     EXPECT_TRUE(err.contains("202: Próba obsługi niezarejestrowanego typu numer 4999."));
+}
+
+// Counts follow the Polish plural rule, in both wordings of the description.
+TEST_F(Export, InfoTextCountsAgreeWithTheNoun)
+{
+    const QPair<int, QString> cases[] = {{0, "0 pozycji"},  {1, "1 pozycję"},    {3, "3 pozycje"},
+                                         {5, "5 pozycji"},  {12, "12 pozycji"},  {22, "22 pozycje"},
+                                         {104, "104 pozycje"}, {112, "112 pozycji"}};
+    for (const auto& [count, words] : cases) {
+        SCOPED_TRACE(count);
+        tZunList plain;
+        tZunGenericLIst codes;
+        for (int k = 0; k < count; ++k) {
+            plain.Add(std::make_shared<tZunObject>());
+            codes.Add(std::make_shared<tZunObject>());
+        }
+        EXPECT_TRUE(plain.InfoText().startsWith("baza zawiera " + words + "\r\n"));
+        EXPECT_TRUE(codes.InfoText().startsWith("baza zawiera " + words + "\r\n"));
+    }
 }

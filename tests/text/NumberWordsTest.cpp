@@ -111,3 +111,12 @@ TEST(NumberWords, AmountsSpeltDigitByDigit)
     for (const Case& c : cases)
         EXPECT_EQ(AmountInDigitWords(Amount(c.amount), c.fraction), c.words) << c.amount;
 }
+
+TEST(NumberWords, CountTextPutsTheAgreeingNounAfterTheCount)
+{
+    const QPair<qint64, QString> cases[] = {{1, "1 plik"},   {2, "2 pliki"},   {4, "4 pliki"},     {5, "5 plików"},
+                                            {11, "11 plików"}, {14, "14 plików"}, {22, "22 pliki"}, {112, "112 plików"},
+                                            {0, "0 plików"},   {-3, "-3 pliki"}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(CountText(count, "plik", "pliki", "plików"), text) << count;
+}

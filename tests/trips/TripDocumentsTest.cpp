@@ -92,6 +92,8 @@ TEST(TripDocuments, OrderWithoutNumberOrDates)
     EXPECT_TRUE(doc.TitleBlock.startsWith("<titlefont>Polecenie wyjazdu służbowego<br><left>"));
     EXPECT_TRUE(doc.UpperLeft.contains("na okres od: <b>-</b>"));
     EXPECT_TRUE(doc.UpperLeft.contains("(37539 dni łącznie)"));  // printed as counted, however odd
+    trip->SetTerminOd(trip->TerminDo());
+    EXPECT_TRUE(TripOrderDocument(*trip).UpperLeft.contains("(1 dzień łącznie)"));
     EXPECT_TRUE(doc.UpperRight.contains("<textfont>Kraków, -<Hr>"));
 }
 

@@ -1,8 +1,10 @@
 #include "CliCommand.h"
 
+#include "CliFiles.h"
+
+#include "platform/Messages.h"
 #include "storage/ZunList.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -31,7 +33,8 @@ void OutLine(const QString& text) { Out(text + "\n"); }
 
 void ErrLine(const QString& text)
 {
-    const QByteArray bytes = (text + "\n").toUtf8();
+    // The markers that choose a dialog's icon mean nothing here, and lines end as on this system.
+    const QByteArray bytes = (WithoutMarkers(text).replace("\r\n", "\n") + "\n").toUtf8();
     fwrite(bytes.constData(), 1, bytes.size(), stderr);
 }
 
@@ -56,15 +59,16 @@ int UsageError(const CliCommand& command)
 std::unique_ptr<tZunList> ReadBaseFile(const QString& path)
 {
     RegisterBaseReaders();
-    if (!QFileInfo(path).isFile()) {
-        ErrLine("Nie ma takiego pliku: " + path);
-        return nullptr;
-    }
     auto list = std::make_unique<tZunList>();
-    QString error;
-    if (!list->ParseFile(path, &error)) {
-        ErrLine(error.isEmpty() ? "Nie mogę odczytać pliku: " + path : error);
+    QString damage;
+    switch (ParseBaseFile(*list, path, damage)) {
+    case BaseFileRead::Unreadable:
         return nullptr;
+    case BaseFileRead::Damaged:
+        ErrLine(damage);
+        return nullptr;
+    case BaseFileRead::Whole:
+        break;
     }
     return list;
 }

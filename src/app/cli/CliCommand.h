@@ -26,7 +26,7 @@ struct CliCommand {
 
 const QList<const CliCommand*>& CliCommands();
 
-// UTF-8 output; Line() adds "\n".
+// UTF-8 output; Line() adds "\n". Errors go without the dialogs' markers and with "\n" line ends.
 void Out(const QString& text);
 void OutLine(const QString& text);
 void ErrLine(const QString& text);

@@ -1,17 +1,16 @@
 // vendrola-cli export: a base file as text, as the program's own export writes it.
 #include "CliCommand.h"
+#include "CliFiles.h"
 
 #include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 #include "trips/TripBase.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 // Every record class of the program, so that any base file can be read (also used by "info").
 void RegisterBaseReaders()
@@ -25,7 +24,7 @@ void RegisterBaseReaders()
 namespace {
 int Export(const QStringList& argsIn);
 
-CliCommand exportCommand{"export", "export BASEFILE OUTFILE [--sep tab|semicolon|comma|pipe] [--kind N]",
+CliCommand exportCommand{"export", "export PLIK_BAZY PLIK_WYNIKOWY [--sep tab|semicolon|comma|pipe] [--kind N]",
                          "Eksportuje bazę danych do pliku tekstowego (Windows-1250, wiersze CRLF)", Export};
 
 int Export(const QStringList& argsIn)
@@ -42,26 +41,23 @@ int Export(const QStringList& argsIn)
     RegisterBaseReaders();
     const QString& baseFile = args[0];
     const QString& outFile = args[1];
-    QFile probe(baseFile);
-    if (!QFileInfo(baseFile).isFile() || !probe.open(QIODevice::ReadOnly)) {
-        // Nothing to export: the output file is left as it was.
-        ErrLine((probe.errorString().isEmpty() ? QString("Nie ma takiego pliku") : probe.errorString()) + ": " + baseFile);
+    if (SameFile(baseFile, outFile)) {
+        ErrLine("Nie mogę zapisać pliku " + outFile + ": to ten sam plik co eksportowana baza danych.");
         return 1;
     }
-    probe.close();
     std::unique_ptr<tZunList> list = MakeBaseListForFile(baseFile, kind);
-    QString error;
-    const bool read = list->ParseFile(baseFile, &error);
-    const QByteArray text = list->ExportText(separators[sep]);
-    QSaveFile out(outFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        ErrLine(out.errorString() + ": " + outFile);
+    QString damage;
+    switch (ParseBaseFile(*list, baseFile, damage)) {
+    case BaseFileRead::Unreadable:
         return 1;
-    }
-    if (!read) {
-        ErrLine(error);
+    case BaseFileRead::Damaged:
+        // Half a base is no export: the output file is left as it was.
+        ErrLine(damage + "\nNie wyeksportowałem bazy; plik " + outFile + " pozostał bez zmian.");
         return 1;
+    case BaseFileRead::Whole:
+        break;
     }
+    ReplaceFile(outFile, list->ExportText(separators[sep]));  // a failure is printed by main
     OutLine(list->ExportReport(outFile).replace("\r\n", "\n"));
     return 0;
 }

@@ -1,18 +1,18 @@
 // vendrola-cli info: what a base file holds.
 #include "CliCommand.h"
+#include "CliFiles.h"
 
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
 #include "storage/ZunList.h"
 
-#include <QFileInfo>
 #include <QMap>
 
 
 namespace {
 int Info(const QStringList& argsIn);
 
-CliCommand infoCommand{"info", "info BASEFILE [--kind N]",
+CliCommand infoCommand{"info", "info PLIK_BAZY [--kind N]",
                        "Opisuje bazę danych: liczba pozycji, plik i pozycje każdej klasy", Info};
 
 int Info(const QStringList& argsIn)
@@ -25,12 +25,11 @@ int Info(const QStringList& argsIn)
 
     RegisterBaseReaders();
     std::unique_ptr<tZunList> list = MakeBaseListForFile(args[0], kind);
-    QString error;
-    const bool read = list->ParseFile(args[0], &error);
-    if (!read && list->ItemCountInMemory() == 0 && !QFileInfo::exists(args[0])) {
-        ErrLine(error);
+    QString damage;
+    const BaseFileRead read = ParseBaseFile(*list, args[0], damage);
+    if (read == BaseFileRead::Unreadable)
         return 1;
-    }
+    // A damaged file is described as far as it could be read, then the damage is reported.
     OutLine(list->InfoText().replace("\r\n", "\n"));
     // Classes in the order they first appear; empty slots count under type number 0.
     QStringList names;
@@ -46,8 +45,8 @@ int Info(const QStringList& argsIn)
         const tZunRecObject* entry = FindClassByName(name);
         OutLine(QString("%1 (%2): %3").arg(name).arg(entry ? entry->Number : 0).arg(counts[name]));
     }
-    if (!read) {
-        ErrLine(error);
+    if (read == BaseFileRead::Damaged) {
+        ErrLine(damage);
         return 1;
     }
     return 0;

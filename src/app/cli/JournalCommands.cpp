@@ -7,6 +7,7 @@
 #include "payments/JournalListing.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Clock.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 #include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
@@ -20,11 +21,11 @@ namespace {
 int ListJournalFile(const QStringList& args);
 int ExportJournalFile(const QStringList& args);
 
-CliCommand journalCommand{"journal", "journal JOURNALFILE [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+CliCommand journalCommand{"journal", "journal PLIK_DZIENNIKA [--from RRRR-MM-DD] [--to RRRR-MM-DD]",
                           "Wypisuje wpisy Dziennika Formika od najnowszego: rodzaj, data, wystawca, odbiorca, "
                           "tytuł, numer, kwota (rozdzielone tabulatorem), a na końcu podsumowanie",
                           ListJournalFile};
-CliCommand journalExportCommand{"journal-export", "journal-export JOURNALFILE OUTFILE",
+CliCommand journalExportCommand{"journal-export", "journal-export PLIK_DZIENNIKA PLIK_WYNIKOWY",
                                 "Zapisuje Dziennik Formika do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",
                                 ExportJournalFile};
 
@@ -87,10 +88,8 @@ int ExportJournalFile(const QStringList& args)
     JournalFilter filter;
     filter.groups.fill(false);
     const JournalListing listing = ListJournal(*journal, filter);
-    if (!WriteJournalExport(args[1], JournalGrid(listing, false))) {
-        ErrLine("Nie udało się zapisać pliku: " + args[1]);
-        return 1;
-    }
+    // Written whole or not at all; a failure names the file and the reason (printed by main).
+    ReplaceFile(args[1], JournalExportBytes(JournalGrid(listing, false), JournalExportFormatOf(args[1])));
     OutLine(args[1]);
     return 0;
 }

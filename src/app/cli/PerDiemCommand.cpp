@@ -13,7 +13,7 @@ int PerDiem(const QStringList& args);
 
 CliCommand perDiemCommand{
     "per-diem",
-    "per-diem --from \"YYYY-MM-DD hh:mm\" --to \"YYYY-MM-DD hh:mm\" [--breakfasts N] [--lunches N] [--dinners N] "
+    "per-diem --from \"RRRR-MM-DD GG:MM\" --to \"RRRR-MM-DD GG:MM\" [--breakfasts N] [--lunches N] [--dinners N] "
     "[--nights-no-bill N] [--local-transport] [--km N --vehicle car-small|car-large|motorcycle|moped]",
     "Wylicza diety, ryczałty i kilometrówkę krajowej podróży służbowej według przepisów", PerDiem};
 

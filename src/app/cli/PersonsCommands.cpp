@@ -25,7 +25,7 @@ const std::map<QString, std::function<bool(const QString&)>>& Checks()
     return checks;
 }
 
-const CliCommand check{"check", "check (nip|regon|pesel|rozliczeniowy|iban) VALUE",
+const CliCommand check{"check", "check (nip|regon|pesel|rozliczeniowy|iban) WARTOŚĆ",
                        "Sprawdza numer: wypisuje OK (kod 0) albo BŁĄD (kod 1)", [](const QStringList& args) {
                            if (args.size() != 2 || !Checks().count(args[0].toLower()))
                                return UsageError(check);
@@ -44,7 +44,7 @@ QString IbanText(const QString& text, const TBankSkladnikiNumeruKonta& parts)
     return GroupDigitsFromRight(DigitsOf(text));
 }
 
-const CliCommand account{"account", "account TEXT",
+const CliCommand account{"account", "account NUMER_KONTA",
                          "Rozkłada numer konta: części, IBAN, oddział banku i centrala banku",
                          [](const QStringList& args) {
                              if (args.size() != 1)

@@ -1,15 +1,16 @@
 // vendrola-cli render: a mark-up text or a "|"-separated table printed to an A4 PDF file by the
 // print engine, with the print settings of the root folder and no dialog.
 #include "CliCommand.h"
+#include "CliFiles.h"
 
 #include "printing/MarkupPrinter.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
 #include "printing/PrintSettingsStore.h"
 #include "printing/TableDocument.h"
+#include "storage/SafeFiles.h"
 #include "text/MarkupEscape.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -20,20 +21,21 @@ int Render(const CliCommand& self, QStringList args)
     const QString title = TakeOption(args, "--title");
     if (args.size() != 2)
         return UsageError(self);
-    QFile in(args[0]);
-    if (!in.open(QIODevice::ReadOnly)) {
-        ErrLine("Nie mogę odczytać pliku " + args[0]);
+    QByteArray bytes;
+    if (!ReadInputFile(args[0], bytes))
         return 1;
-    }
-    QString text = QString::fromUtf8(in.readAll());
+    QString text = QString::fromUtf8(bytes);
     text.replace("\r\n", "\n");
     const QString outPath = QFileInfo(args[1]).absoluteFilePath();
     const QString jobTitle = title.isEmpty() ? QFileInfo(args[0]).completeBaseName() : title;
 
     CreateRoleFonts();
     LoadPrintSettings();
+    // The PDF is printed under a temporary name and takes its own only when it is complete.
+    StagedFile output(outPath);
+    output.Finish();
     {
-        PdfOutputScope pdf(outPath, landscape);
+        PdfOutputScope pdf(output.Path(), landscape);
         if (table) {
             TableDocument doc;
             doc.Rows = text.split('\n');
@@ -55,14 +57,15 @@ int Render(const CliCommand& self, QStringList args)
         }
     }
     if (!JobPrinted()) {
-        ErrLine("Nie udało się zapisać pliku " + outPath);
+        ErrLine("Nie mogę zapisać pliku " + outPath + ": drukowanie do pliku PDF nie powiodło się.");
         return 1;
     }
+    output.Commit();
     OutLine(QString::number(LastJobPageCount()));
     return 0;
 }
 
-CliCommand render{"render", "render PLIK_WE WYJŚCIE.pdf [--table] [--title TEKST] [--landscape]",
+CliCommand render{"render", "render PLIK_TEKSTU PLIK_WYNIKOWY.pdf [--table] [--title TEKST] [--landscape]",
                   "Drukuje tekst z mark-upem (albo tabelę z --table: komórki rozdzielone \"|\", pierwszy wiersz "
                   "to nagłówek) do pliku PDF A4 i wypisuje liczbę stron",
                   [](const QStringList& args) { return Render(render, args); }};

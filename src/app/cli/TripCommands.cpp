@@ -1,8 +1,10 @@
 // vendrola-cli trips, trip-pdf: the trips of a trip base file, and their documents as PDF files.
 #include "CliCommand.h"
+#include "CliFiles.h"
 
 #include "printing/PrintJob.h"
 #include "storage/RecordClasses.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 #include "text/MoneyText.h"
 #include "trips/TDelegacja.h"
@@ -16,11 +18,11 @@ namespace {
 int ListTripsOfFile(const QStringList& args);
 int PrintTripPdf(const QStringList& args);
 
-CliCommand tripsCommand{"trips", "trips BASEFILE",
+CliCommand tripsCommand{"trips", "trips PLIK_BAZY",
                         "Wypisuje delegacje z bazy: numer pozycji, tytuł, \"rozl.\", razem, do wypłaty, do zwrotu "
                         "(rozdzielone tabulatorem)",
                         ListTripsOfFile};
-CliCommand tripPdfCommand{"trip-pdf", "trip-pdf BASEFILE N (order|settlement) OUT.pdf",
+CliCommand tripPdfCommand{"trip-pdf", "trip-pdf PLIK_BAZY N (order|settlement) PLIK_WYNIKOWY.pdf",
                           "Drukuje do pliku PDF polecenie wyjazdu (order) lub rozliczenie (settlement) delegacji "
                           "numer N (od 1), jeden egzemplarz",
                           PrintTripPdf};
@@ -58,15 +60,19 @@ int PrintTripPdf(const QStringList& args)
         return 1;
     }
     const bool order = args[2] == "order";
+    // The PDF is printed under a temporary name and takes its own only when it is complete.
+    StagedFile output(args[3]);
+    output.Finish();
     {
-        PdfOutputScope pdf(args[3]);
+        PdfOutputScope pdf(output.Path());
         PrintTableDocument(order ? TripOrderDocument(*trip) : TripSettlementDocument(*trip),
                            (order ? "Delegacja " : "Rozliczenie ") + trip->Numer());
     }
-    if (!JobPrinted() || !QFileInfo(args[3]).isFile()) {
-        ErrLine("Nie udało się zapisać pliku: " + args[3]);
+    if (!JobPrinted()) {
+        ErrLine("Nie mogę zapisać pliku " + args[3] + ": drukowanie do pliku PDF nie powiodło się.");
         return 1;
     }
+    output.Commit();
     OutLine(args[3]);
     return 0;
 }

@@ -30,8 +30,8 @@ int MakeTrip(const QStringList& args);
 
 CliCommand tripNewCommand{
     "trip-new",
-    "trip-new --employer N --employee N --from YYYY-MM-DD --to YYYY-MM-DD [--dest TEXT] [--purpose TEXT] "
-    "[--transport TEXT] [--advance AMOUNT] --pdf OUT.pdf",
+    "trip-new --employer N --employee N --from RRRR-MM-DD --to RRRR-MM-DD [--dest TEKST] [--purpose TEKST] "
+    "[--transport TEKST] [--advance KWOTA] --pdf PLIK_WYNIKOWY.pdf",
     "Tworzy delegację jak \"Utwórz delegację...\": pracodawca to N-ta osoba bazy użytkowników, pracownik N-ta "
     "osoba bazy kontrahentów (od 1); polecenie wyjazdu trafia do pliku PDF, wpis do Dziennika; wypisuje tytuł "
     "nowej delegacji",

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <new>
 
 namespace {
 // Scripts read stderr for the command's own errors: Qt's warnings (a missing runtime folder and the
@@ -65,8 +66,12 @@ int main(int argc, char** argv)
                 text.remove(0, 1);
             ErrLine(text.replace("\r\n", "\n"));
             return 1;
+        } catch (const std::bad_alloc&) {
+            ErrLine("Za mało pamięci, aby wykonać polecenie " + name + ".");
+            return 1;
         } catch (const std::exception& e) {
-            ErrLine(QString::fromUtf8(e.what()));
+            // The program's own errors are ZunErrors; anything else is a fault of the program.
+            ErrLine("Błąd wewnętrzny programu w poleceniu " + name + ": " + QString::fromUtf8(e.what()));
             return 1;
         }
     }

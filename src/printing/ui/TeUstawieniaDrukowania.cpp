@@ -3,6 +3,7 @@
 #include "printing/PrintSettingsStore.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,7 +27,7 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(const Openers& openers, QWidget* 
         {"bOpcjeInnychDrukow", "Opcje innych druków... >",
          "Ustaw czcionki drukowania różnych druków, opcje drukowania kopert i stron adresowych...", openers.otherPrints},
         {"bNumeracja", "Numeracja dokumentów... >",
-         "Formaty numerów różnychdokumentów - faktur, rachunków, dokumentów kasowych, magazynowych itd.",
+         "Formaty numerów różnych dokumentów - faktur, rachunków, dokumentów kasowych, magazynowych itd.",
          openers.numbering},
     };
     int row = 0;
@@ -49,11 +50,20 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(const Openers& openers, QWidget* 
     }
     auto* save = new QPushButton("Zapisz wszystkie opcje", this);
     save->setObjectName("bZapisz");
-    grid->addWidget(save, row, 0, 1, 2, Qt::AlignRight);
+    // Closing keeps what the option windows already stored; only "Zapisz" writes everything again.
+    auto* close = new QPushButton("Zamknij", this);
+    close->setObjectName("bZamknij");
+    close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    grid->addLayout(buttons, row, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 360);
     connect(save, &QPushButton::clicked, this, [this] {
         SavePrintSettings();
         accept();
     });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -20,16 +20,17 @@ void Prepare(QTextDocument& document, const QStyleOptionViewItem& option, const 
 
 void MarkupItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // The platform's own selection colours, so the chosen line reads like any other list's.
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->fillRect(option.rect, selected ? QColor(Qt::black) : option.palette.color(QPalette::Base));
+    painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
     QTextDocument document;
     Prepare(document, option, index);
     painter->translate(option.rect.topLeft());
     painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = option.palette;
-    context.palette.setColor(QPalette::Text, selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+    context.palette.setColor(QPalette::Text, option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     document.documentLayout()->draw(painter, context);
     painter->restore();
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <QStyledItemDelegate>
 
-// Paints list entries that hold the program's mark-up; a chosen entry shows white on black.
+// Paints list entries that hold the program's mark-up; a chosen entry shows in the platform's
+// selection colours.
 class MarkupItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

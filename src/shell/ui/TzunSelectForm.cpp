@@ -124,7 +124,9 @@ QList<int> TzunSelectForm::ChosenIndexes() const
 
 void TzunSelectForm::Search()
 {
-    const QString text = InputText("Wyszukaj", windowTitle(), LastPickSearchText());
+    const QString text = InputText("Wyszukaj", kPickSearchPrompt, LastPickSearchText());
+    if (text.isEmpty())
+        return;  // nothing typed (or cancelled with nothing to search again): no search, no complaint
     LastPickSearchText() = text;
     QStringList shown;
     for (int row = 0; row < list_->count(); ++row)

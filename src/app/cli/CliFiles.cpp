@@ -1,0 +1,42 @@
+#include "CliFiles.h"
+
+#include "CliCommand.h"
+
+#include "platform/FileUtils.h"
+#include "storage/SafeFiles.h"
+#include "storage/ZunList.h"
+
+#include <QFileInfo>
+
+bool ReadInputFile(const QString& path, QByteArray& bytes)
+{
+    QString error;
+    if (ReadWholeFile(path, bytes, error))
+        return true;
+    ErrLine(error);
+    return false;
+}
+
+BaseFileRead ParseBaseFile(tZunList& list, const QString& path, QString& damage)
+{
+    QString error;
+    bool unreadable = false;
+    if (list.ParseFile(path, &error, &unreadable))
+        return BaseFileRead::Whole;
+    if (unreadable) {
+        ErrLine(error);
+        return BaseFileRead::Unreadable;
+    }
+    damage = "Plik " + path + " jest uszkodzony: " + error;
+    // What was read before the damage describes this file.
+    list.FileName = path;
+    list.FileSize = qint32(FileSizeOf(path));
+    list.FileTime = FileTimeOf(path);
+    return BaseFileRead::Damaged;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
