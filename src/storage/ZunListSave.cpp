@@ -2,6 +2,8 @@
 // emergency copy.
 #include "storage/ZunList.h"
 
+#include "storage/BaseFilesFrozen.h"
+
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
@@ -131,6 +133,10 @@ bool CopyUnreadableFile(const QString& fileName)
 
 bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
 {
+    if (BaseFilesFrozen()) {
+        LastStorageError() = "Pliki baz odtworzono z kopii; program kończy pracę bez zapisywania.";
+        return false;
+    }
     // A base not read yet is read first: writing its empty memory would wipe the file.
     EnsureLoaded();
     if (!FitsStoredForm()) {

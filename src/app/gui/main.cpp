@@ -9,6 +9,12 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "backup/BackupSettings.h"
+#include "backup/Restore.h"
+#include "backup/ui/BackupWindows.h"
+#include "shell/FamilyPrograms.h"
+#include "shell/ProgramEnd.h"
+#include "storage/DataSet.h"
 #include "payments/Journal.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
@@ -31,9 +37,12 @@ void AddModules()
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
     AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
+    AddStartupModule("zestaw danych", InitDataSets, StartupPhase::Register);
+    AddStartupModule("kopie zapasowe", LoadBackupSettings, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
+    AddShutdownModule("kopie zapasowe", StoreBackupSettings);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
 }
 
@@ -44,6 +53,23 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kBackupOptions, [] { ShowBackupOptions(0); });
+    RegisterLauncherAction(launcher::kSwitchDataSet, [] { UseOtherDataSet(); });
+}
+
+// Data sets and restores reach the launcher's caption and the end of the program.
+void WireBackups()
+{
+    InstallBackupWindows();
+    SetProgramEndAfterRestore([] { EndProgram(0); });
+    SetDataSetHooks({[] { return OtherFamilyProgramsRunning(false, true); },
+                     [](const QString& caption) {
+                         for (QWidget* w : QApplication::topLevelWidgets()) {
+                             if (qobject_cast<TeMain*>(w))
+                                 w->setWindowTitle(caption);
+                         }
+                     },
+                     {}});
 }
 }  // namespace
 
@@ -65,6 +91,7 @@ int main(int argc, char** argv)
     RegisterShellLauncherActions();
     RegisterShellWindows();
     WireLauncher();
+    WireBackups();
     AddModules();
 
     Startup startup(args);
@@ -76,6 +103,7 @@ int main(int argc, char** argv)
     int code = 0;
     {
         TeMain launcher;
+        launcher.setWindowTitle(DataSetCaption());
         launcher.show();
         code = app.exec();
     }
