@@ -1,6 +1,7 @@
 #pragma once
 #include "persons/TDane.h"
 #include "storage/GenericItem.h"
+#include "storage/SlotAccessors.h"
 #include "text/Money.h"
 
 #include <QByteArray>
@@ -19,40 +20,24 @@ public:
     TDziennikItem();
     QString ClassName() const override { return QStringLiteral("TDziennikItem"); }
 
-// Named fields of the generic slots.
-#define VENDROLA_JOURNAL_TEXT(Name, slot) \
-    const QString& Name() const { return G.s[slot]; } \
-    void Set##Name(const QString& v) { G.s[slot] = v; }
-#define VENDROLA_JOURNAL_MONEY(Name, slot) \
-    Money Name() const { return Money::FromUnits(G.c[slot]); } \
-    void Set##Name(Money v) { G.c[slot] = v.Units(); }
-#define VENDROLA_JOURNAL_FLAG(Name, slot) \
-    bool Name() const { return G.b[slot]; } \
-    void Set##Name(bool v) { G.b[slot] = v; }
-
-    VENDROLA_JOURNAL_TEXT(Title, 2)
-    VENDROLA_JOURNAL_TEXT(Number, 5)
-    VENDROLA_JOURNAL_TEXT(ExtraText, 6)
-    VENDROLA_JOURNAL_MONEY(Amount, 0)
-    VENDROLA_JOURNAL_MONEY(CashOnDelivery, 1)
-    VENDROLA_JOURNAL_MONEY(Postage, 2)
-    VENDROLA_JOURNAL_FLAG(Elixir, 0)
-    VENDROLA_JOURNAL_FLAG(Cash, 1)
-    VENDROLA_JOURNAL_FLAG(PrintAmount, 2)
-    VENDROLA_JOURNAL_FLAG(PrintDate, 3)
-    VENDROLA_JOURNAL_FLAG(MergeEnabled, 4)
-    VENDROLA_JOURNAL_FLAG(WasOnBulkList, 6)
-    VENDROLA_JOURNAL_FLAG(Confirmed, 7)
-
-#undef VENDROLA_JOURNAL_TEXT
-#undef VENDROLA_JOURNAL_MONEY
-#undef VENDROLA_JOURNAL_FLAG
+    VENDROLA_SLOT_TEXT(Title, G, 2)
+    VENDROLA_SLOT_TEXT(Number, G, 5)
+    VENDROLA_SLOT_TEXT(ExtraText, G, 6)
+    VENDROLA_SLOT_MONEY(Amount, G, 0)
+    VENDROLA_SLOT_MONEY(CashOnDelivery, G, 1)
+    VENDROLA_SLOT_MONEY(Postage, G, 2)
+    VENDROLA_SLOT_DATE(DocDate, G, 0)  // 0 = no date
+    VENDROLA_SLOT_FLAG(Elixir, G, 0)
+    VENDROLA_SLOT_FLAG(Cash, G, 1)
+    VENDROLA_SLOT_FLAG(PrintAmount, G, 2)
+    VENDROLA_SLOT_FLAG(PrintDate, G, 3)
+    VENDROLA_SLOT_FLAG(MergeEnabled, G, 4)
+    VENDROLA_SLOT_FLAG(WasOnBulkList, G, 6)
+    VENDROLA_SLOT_FLAG(Confirmed, G, 7)
 
     // Only the low byte of the integer slot counts.
     quint8 Kind() const { return quint8(G.i[0] & 0xFF); }
     void SetKind(int kind) { G.i[0] = kind & 0xFF; }
-    double DocDate() const { return G.d[0]; }  // 0 = no date
-    void SetDocDate(double date) { G.d[0] = date; }
 
     TDane Issuer;        // "wystawca": the user who issued or pays
     TDane Recipient;     // "odbiorca": the contractor who receives

@@ -1,6 +1,7 @@
 #include "persons/PersonPicking.h"
 
 #include "persons/PersonBases.h"
+#include "persons/PersonEditing.h"
 #include "persons/PersonLists.h"
 #include "persons/PersonTexts.h"
 #include "persons/ShortenText.h"
@@ -138,13 +139,8 @@ bool PersonPicker::Add(std::unique_ptr<tZunItem> person)
     if (!person)
         return false;
     tZunItem* added = person.get();
-    base_.Add(std::move(person));
-    if (!base_.Save()) {
-        // Nothing stays in memory that is not in the file.
-        base_.Delete(base_.IndexOf(added));
-        Rebuild();
+    if (!AppendPersonAndSave(base_, std::move(person)))
         return false;
-    }
     if (!filter_.isEmpty() && !ListDescription(*added).contains(filter_, Qt::CaseInsensitive))
         filter_.clear();
     chosen_ = added;

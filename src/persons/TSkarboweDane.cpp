@@ -1,5 +1,6 @@
 #include "persons/TSkarboweDane.h"
 
+#include "platform/Cp1250.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunStream.h"
 
@@ -18,6 +19,34 @@ QByteArray DateBytes(double value)
 double DateOfBytes(const QByteArray& bytes)
 {
     return bytes.size() == 8 ? qFromLittleEndian<double>(bytes.constData()) : 0.0;
+}
+
+// The person item keeps two values of the tax data that the tax encoding has no place for in the
+// block's reserved bytes, which older versions write as zeros and skip: a layout mark (1), the
+// natural-person flag, the length of the full name (16 bits) and its Windows-1250 bytes.
+constexpr char kReservedLayout = 1;
+constexpr int kReservedHeader = 4;
+constexpr int kReservedSize = 201;
+
+QByteArray ReservedBytes(const TSkarboweDane& dane)
+{
+    if (!dane.OsobaFizyczna && dane.Nazwapelna.isEmpty())
+        return QByteArray();
+    const QByteArray name = ToCp1250(dane.Nazwapelna).left(kReservedSize - kReservedHeader);
+    QByteArray bytes(kReservedHeader, '\0');
+    bytes[0] = kReservedLayout;
+    bytes[1] = dane.OsobaFizyczna ? 1 : 0;
+    qToLittleEndian(quint16(name.size()), bytes.data() + 2);
+    return bytes + name;
+}
+
+void ReadReservedBytes(const QByteArray& bytes, TSkarboweDane& dane)
+{
+    if (bytes.size() < kReservedHeader || bytes[0] != kReservedLayout)
+        return;
+    dane.OsobaFizyczna = bytes[1] == 1;
+    const int length = qMin<int>(qFromLittleEndian<quint16>(bytes.constData() + 2), int(bytes.size()) - kReservedHeader);
+    dane.Nazwapelna = FromCp1250(QByteArrayView(bytes.constData() + kReservedHeader, length));
 }
 }  // namespace
 
@@ -124,6 +153,7 @@ TSkarboweDane SkarboweOf(const tZunItem& item)
         dane.*stored[i] = item.Tax().Texts[i];
     dane.resString = item.Tax().Texts2;
     dane.DataUrodzenia = DateOfBytes(item.Tax().Bytes);
+    ReadReservedBytes(item.Tax().Reserved, dane);
     return dane;
 }
 
@@ -135,5 +165,6 @@ void SetSkarbowe(tZunItem& item, const TSkarboweDane& dane)
         tax.Texts[i] = dane.*stored[i];
     tax.Texts2 = dane.resString;
     tax.Bytes = DateBytes(dane.DataUrodzenia);
+    tax.Reserved = ReservedBytes(dane);
     item.HasTaxBlock = !(dane == TSkarboweDane());
 }

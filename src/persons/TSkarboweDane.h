@@ -58,6 +58,7 @@ struct TSkarboweDane {
     void Clear() { *this = TSkarboweDane(); }
 };
 
-// The tax data a person item carries in memory (read only from files of older versions), and back.
+// The tax data of a person item, and back. The item writes them with its record when they are not
+// empty (the full name and the natural-person flag in the block's reserved bytes).
 TSkarboweDane SkarboweOf(const tZunItem& item);
 void SetSkarbowe(tZunItem& item, const TSkarboweDane& dane);

@@ -37,8 +37,8 @@ QString IniFolder() { return QFileInfo(SharedIniPath()).absolutePath() + "/"; }
 
 QString FileInIni(const QString& section, const QString& defaultName)
 {
-    const QString path = ReadIni({}, section, "Plik", IniFolder() + defaultName);
-    WriteIni({}, section, "Plik", path);
+    const QString path = PathFromStore(ReadIni({}, section, "Plik", IniFolder() + defaultName));
+    WriteIni({}, section, "Plik", PathForStore(path));
     return path;
 }
 }  // namespace
@@ -46,7 +46,7 @@ QString FileInIni(const QString& section, const QString& defaultName)
 QString HelpFile()
 {
     return Cached("help", [] {
-        QString path = ReadIni({}, "Plik Pomocy", "Plik", {});
+        QString path = PathFromStore(ReadIni({}, "Plik Pomocy", "Plik", {}));
         if (!path.isEmpty() && QFileInfo(path).isFile())
             return path;
         QStringList found;
@@ -55,8 +55,8 @@ QString HelpFile()
             return QString();
         path = found.first();
         // The section the family's programs write, and the one they read.
-        WriteIni({}, "Pomocy", "Plik", path);
-        WriteIni({}, "Plik Pomocy", "Plik", path);
+        WriteIni({}, "Pomocy", "Plik", PathForStore(path));
+        WriteIni({}, "Plik Pomocy", "Plik", PathForStore(path));
         return path;
     });
 }

@@ -72,6 +72,22 @@ QString StartMenuFolder() { return Sub("Menu Start"); }
 QString RegistryFolder() { return Sub("rejestr"); }
 QString SharedIniPath() { return RootFolder() + "/zun.ini"; }
 
+QString PathForStore(const QString& path)
+{
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return path;
+    const QString root = QDir::cleanPath(RootFolder()) + "/";
+    const QString clean = QDir::cleanPath(path) + (path.endsWith('/') ? "/" : "");
+    return clean.startsWith(root) ? clean.mid(root.size()) : path;
+}
+
+QString PathFromStore(const QString& stored)
+{
+    if (stored.isEmpty() || !QDir::isRelativePath(stored))
+        return stored;
+    return RootFolder() + "/" + stored;
+}
+
 QString ProgramFilePath()
 {
     const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();

@@ -27,6 +27,13 @@ QString StartMenuFolder();
 QString RegistryFolder();
 QString SharedIniPath();       // the family's shared settings file "zun.ini"
 
+// Paths kept in the settings stores (registry, zun.ini): a path inside the root is stored relative
+// to it ("dane/Kontrahenci.dat"), so that a copy of the root folder works on its own files and never
+// on the original's; paths elsewhere are stored as they are. PathFromStore takes a relative stored
+// path inside the current root.
+QString PathForStore(const QString& path);
+QString PathFromStore(const QString& stored);
+
 // The running program file: its full path and its name (the program's "file name").
 QString ProgramFilePath();
 QString ProgramFileName();

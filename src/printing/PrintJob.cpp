@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <memory>
+#include <utility>
 
 namespace {
 struct JobState {
@@ -35,6 +36,7 @@ struct JobState {
     QString pdfPath;
     bool pdfLandscape = false;
     QStringList pdfFiles;
+    bool offerLandscape = false;  // for the next job only
 };
 
 JobState& Job()
@@ -150,14 +152,17 @@ bool Begin(const QString& title, bool punchMargin, bool invoiceMode, bool useUse
 }
 }  // namespace
 
+void OfferLandscapeForNextJob() { Job().offerLandscape = true; }
+
 bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, bool useUserMargins)
 {
+    const bool landscape = std::exchange(Job().offerLandscape, false);
     return Begin(title, punchMargin, invoiceMode, useUserMargins, [&] {
         JobState& j = Job();
         if (j.pdfScope) {
             PrinterChoice c;
             c.action = PrinterChoice::Action::SavePdf;
-            c.landscape = j.pdfLandscape;
+            c.landscape = j.pdfLandscape || landscape;
             c.pdfPath = NumberedPdfPath(j.pdfPath, int(j.pdfFiles.size()) + 1);
             j.pdfFiles << c.pdfPath;
             return c;
@@ -166,10 +171,11 @@ bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, boo
             // Straight to the printer chosen last (the default printer when none was chosen yet).
             PrinterChoice c = j.haveChoice ? j.lastChoice : PrinterChoice();
             c.action = PrinterChoice::Action::Print;
+            c.landscape = c.landscape || landscape;
             return c;
         }
         SetProgramCursor(0);
-        const PrinterChoice c = ChoosePrinter(title);
+        const PrinterChoice c = landscape ? ChoosePrinter(title, true) : ChoosePrinter(title);
         SetProgramCursor(-1);
         if (c.action != PrinterChoice::Action::Cancel) {
             j.lastChoice = c;

@@ -27,6 +27,9 @@ bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, boo
 // Starts a job straight into a PDF file, A4, with no dialog.
 bool BeginDocumentToPdf(const QString& path, const QString& title, bool punchMargin, bool invoiceMode,
                         bool useUserMargins, bool landscape = false);
+// The next job begun with BeginDocument offers landscape paper (wide list printouts); a PDF or batch
+// job takes it as it is. It applies to that one job.
+void OfferLandscapeForNextJob();
 void NewPage();
 bool EndDocument();
 // Ends an open job without showing or printing anything (a layout that failed half way).

@@ -89,7 +89,7 @@ void OfferIn(const QString& folder)
             WriteShortcut(link, program, displayName);
     }
     if (QFile::exists(link))
-        WriteRegString(1, kLinksKey, ProgramFileName(), link);
+        WriteRegString(1, kLinksKey, ProgramFileName(), PathForStore(link));
 }
 }  // namespace
 

@@ -123,7 +123,7 @@ bool Startup::RunSteps()
     RunPhase(StartupPhase::DataFolder);
 
     SetApplicationTitle(identity.DisplayName);
-    WriteRegString(1, "Software\\ZUN\\ścieżki", ProgramFileName(), ProgramFilePath());
+    WriteRegString(1, "Software\\ZUN\\ścieżki", ProgramFileName(), PathForStore(ProgramFilePath()));
     PublishRunningIdentity(identity);
     published_ = true;
     if (HasSwitch(commandLine_, kSwitchFirstTime))

@@ -95,8 +95,8 @@ QString SearchForFile(const BaseKindInfo& info)
 void Remember(int kind, const QString& path)
 {
     const QString& name = BaseKind(kind).registryName;
-    WriteRegString(2, kBasePathsKey, name, path);
-    WriteRegString(1, kBasePathsKey, name, path);
+    WriteRegString(2, kBasePathsKey, name, PathForStore(path));
+    WriteRegString(1, kBasePathsKey, name, PathForStore(path));
 }
 }  // namespace
 
@@ -137,8 +137,9 @@ QString ResolveBasePath(int kind, const QString& configuredName, bool search)
     const BaseKindInfo& info = BaseKind(kind);
     if (info.registryName.isEmpty())
         return configuredName;
-    QString path = ReadRegString(1, kBasePathsKey, info.registryName, configuredName);
-    path = ReadRegString(2, kBasePathsKey, info.registryName, path);
+    QString stored = ReadRegString(1, kBasePathsKey, info.registryName, {});
+    stored = ReadRegString(2, kBasePathsKey, info.registryName, stored);
+    QString path = stored.isEmpty() ? configuredName : PathFromStore(stored);
 
     QFileInfo split(path);
     QString fileName = path.isEmpty() || path.endsWith('/') ? QString() : split.fileName();
@@ -226,7 +227,7 @@ QString CurrentPathOfFile(const QString& fileName)
         return SharedIniPath();
     const QString iniFolder = QFileInfo(SharedIniPath()).absolutePath() + "/";
     for (const auto& [section, fallback] : {std::pair{"Wyjątki NIP", "wyjatki.nip"}, std::pair{"Odsetki", "odsetki.dat"}}) {
-        const QString path = ReadIni({}, QString::fromUtf8(section), "Plik", iniFolder + fallback);
+        const QString path = PathFromStore(ReadIni({}, QString::fromUtf8(section), "Plik", iniFolder + fallback));
         if (same(path))
             return path;
     }

@@ -1,11 +1,13 @@
 #include "storage/StartupBases.h"
 
 #include "platform/Progress.h"
+#include "platform/Settings.h"
 #include "platform/RootFolder.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
 #include "storage/ZunList.h"
 
+#include <QFileInfo>
 #include <vector>
 
 namespace {
@@ -47,10 +49,37 @@ const std::vector<Module>& Modules()
 }
 
 bool Openable(const Step& step) { return IsRecordClassRegistered(step.recordClass); }
+
+// A root folder that has never held a base: no base of the program's own (not a reference base)
+// is remembered in the registry or lies in the data folder.
+bool FreshRoot()
+{
+    for (int kind = 0; kind < kBaseKindCount; ++kind) {
+        const BaseKindInfo& info = BaseKind(kind);
+        if (!IsUsedKind(kind) || info.reference)
+            continue;
+        if (!ReadRegString(1, kBasePathsKey, info.registryName, {}).isEmpty() ||
+            !ReadRegString(2, kBasePathsKey, info.registryName, {}).isEmpty() ||
+            QFileInfo::exists(DataFolder() + info.defaultFileName))
+            return false;
+    }
+    return true;
+}
+
+// Creates missing bases without asking for the length of one start of a fresh root.
+class SilentCreationScope {
+public:
+    explicit SilentCreationScope(bool on) : was_(SilentBaseCreation()) { SetSilentBaseCreation(on || was_); }
+    ~SilentCreationScope() { SetSilentBaseCreation(was_); }
+
+private:
+    bool was_;
+};
 }  // namespace
 
 void OpenStartupBases()
 {
+    const SilentCreationScope silent(FreshRoot());
     for (const Module& module : Modules()) {
         bool any = false;
         for (const Step& step : module.steps)

@@ -118,11 +118,41 @@ void tZunItem::Store(tZunStream& stream) const
     G.Store(stream);
     stream.WriteInt32(FirstNumber);
     stream.WriteInt32(SecondNumber);
-    stream.WriteByte(0);  // the tax block is never written again
+    // The tax block follows only when it holds something; a person without tax data is written
+    // byte for byte as before.
+    const bool withTax = HasTaxData();
+    stream.WriteByte(withTax ? 1 : 0);
     stream.WriteInt32(ThirdNumber);
     stream.WriteBytes(Raw.constData(), qMin<qint64>(Raw.size(), kRawBlockSize));
     for (qint64 k = Raw.size(); k < kRawBlockSize; ++k)
         stream.WriteByte(0);
+    if (withTax) {
+        const TaxBlock& tax = Tax();
+        for (const QString& t : tax.Texts)
+            stream.WriteString(t);
+        for (const QString& t : tax.Texts2)
+            stream.WriteString(t);
+        QByteArray bytes = tax.Bytes.left(kTaxKeptBytes);
+        bytes.append(QByteArray(kTaxKeptBytes - bytes.size(), '\0'));
+        stream.WriteBytes(bytes);
+        QByteArray reserved = tax.Reserved.left(kTaxSkippedBytes);
+        reserved.append(QByteArray(kTaxSkippedBytes - reserved.size(), '\0'));
+        stream.WriteBytes(reserved);
+    }
+}
+
+bool tZunItem::HasTaxData() const
+{
+    if (!HasTaxBlock || !tax_)
+        return false;
+    auto anyText = [](const auto& texts) {
+        for (const QString& t : texts)
+            if (!t.isEmpty())
+                return true;
+        return false;
+    };
+    return anyText(tax_->Texts) || anyText(tax_->Texts2) || tax_->Bytes.count('\0') != tax_->Bytes.size() ||
+           tax_->Reserved.count('\0') != tax_->Reserved.size();
 }
 
 void tZunItem::Load(tZunStream& stream)
@@ -144,7 +174,8 @@ void tZunItem::Load(tZunStream& stream)
         for (QString& t : tax.Texts2)
             t = stream.ReadString();
         tax.Bytes = stream.ReadBytes(kTaxKeptBytes);
-        stream.Skip(kTaxSkippedBytes);
+        const QByteArrayView reserved = stream.ReadView(kTaxSkippedBytes);
+        tax.Reserved = reserved.count('\0') == reserved.size() ? QByteArray() : reserved.toByteArray();
     } else {
         tax_.reset();
     }
@@ -225,7 +256,7 @@ bool tZunItem::SameAs(const TzunGenericItem* other) const
     };
     const TaxBlock &tax = Tax(), &otherTax = item->Tax();
     return sameTexts(Values, item->Values) && sameTexts(tax.Texts, otherTax.Texts) &&
-           sameTexts(tax.Texts2, otherTax.Texts2) && tax.Bytes == otherTax.Bytes &&
+           sameTexts(tax.Texts2, otherTax.Texts2) && tax.Bytes == otherTax.Bytes && tax.Reserved == otherTax.Reserved &&
            FirstNumber == item->FirstNumber && SecondNumber == item->SecondNumber &&
            ThirdNumber == item->ThirdNumber && Raw == item->Raw;
 }

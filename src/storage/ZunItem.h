@@ -33,16 +33,21 @@ public:
     // Most records leave the block unused: they share this one instead of a copy each.
     static const QByteArray& ZeroRawBlock();
 
-    // The tax block of older files (read, never written): 21 and 20 string fields and 8 bytes.
+    // The tax block: 21 and 20 string fields and 8 bytes (a date); written only when it holds
+    // something.
     struct TaxBlock {
         std::array<QString, 21> Texts{};
         std::array<QString, 20> Texts2{};
         QByteArray Bytes;  // 8 bytes when present
+        // The 201 bytes after them, reserved by older versions (zeros); what this program keeps
+        // there is the persons module's business. Empty stands for zeros.
+        QByteArray Reserved;
     };
     bool HasTaxBlock = false;
     // Most records carry no tax block, so the texts are kept apart and only where they exist.
     const TaxBlock& Tax() const;  // an empty block when the record has none
     TaxBlock& EditTax();
+    bool HasTaxData() const;
 
     const QString& Value(Field f) const { return Values[f]; }
     void SetValue(Field f, const QString& text) { Values[f] = text; }

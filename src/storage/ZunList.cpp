@@ -83,6 +83,12 @@ QString& LastStorageError()
 bool CommandLineTask() { return g_commandLineTask; }
 void SetCommandLineTask(bool on) { g_commandLineTask = on; }
 
+namespace {
+bool g_silentBaseCreation = false;
+}
+bool SilentBaseCreation() { return g_silentBaseCreation; }
+void SetSilentBaseCreation(bool on) { g_silentBaseCreation = on; }
+
 tZunList::~tZunList()
 {
     FreeAll();
@@ -311,9 +317,9 @@ void tZunList::OpenBase(int kind, QString& fileName)
         // The next save creates the file even when the user declines to create it now.
         FileName = path;
         if (!CommandLineTask() &&
-            WarnKeyed(path + ": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na dysku."
+            (SilentBaseCreation() || WarnKeyed(path + ": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na dysku."
                              "\r\nPlik danych zostanie teraz utworzony. Następnym razem zostanie odczytany automatycznie.",
-                      "plikInit" + QString::number(TodayNumber())))
+                      "plikInit" + QString::number(TodayNumber()))))
             SaveToFile(path, true);
     }
     QList<tZunList*>& registry = reference ? ReferenceBases() : OpenBases();

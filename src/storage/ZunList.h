@@ -139,6 +139,10 @@ void SetDataSetWriter(std::function<bool()> writer);
 // offered for creation.
 bool CommandLineTask();
 void SetCommandLineTask(bool on);
+// While on, a missing base file is created without asking: the first start of a new root folder,
+// where no base has ever been (the installer used to lay the empty bases down).
+bool SilentBaseCreation();
+void SetSilentBaseCreation(bool on);
 
 // Copies an unreadable base aside under "_akz_..." in the current working folder.
 bool CopyUnreadableFile(const QString& fileName);

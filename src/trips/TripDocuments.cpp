@@ -39,19 +39,38 @@ QString LongDateWithWeekdayOf(double date)
     return date == 0 ? QStringLiteral("-") : LongDateWithWeekday(date).toLower();
 }
 QString DayAndTimeOf(double date) { return date == 0 ? QStringLiteral("-") : LongDateTime(date).toLower(); }
+// The day and time under a leg's place, in the small font so that the longest date stays on one line.
+QString LegMoment(double date) { return "<opisfont>" + DayAndTimeOf(date) + "<textfont>"; }
 
 QString LegRow(const TDelegacja& trip, int leg)
 {
     if (!trip.Odcinek(leg))
         return "|||";
     return Fill("%s<br>%s|%s<br>%s|%s|<right>%s",
-                {EscapeMarkup(trip.Wyjazd(leg)), DayAndTimeOf(trip.WyjazdCzas(leg)), EscapeMarkup(trip.Przyjazd(leg)),
-                 DayAndTimeOf(trip.PrzyjazdCzas(leg)), EscapeMarkup(trip.Srodek(leg)), MoneyText(trip.Koszt(leg))});
+                {EscapeMarkup(trip.Wyjazd(leg)), LegMoment(trip.WyjazdCzas(leg)), EscapeMarkup(trip.Przyjazd(leg)),
+                 LegMoment(trip.PrzyjazdCzas(leg)), EscapeMarkup(trip.Srodek(leg)), MoneyText(trip.Koszt(leg))});
 }
 
 QString SummaryRow(const QString& label, const QString& amount)
 {
     return "||<p align=\"alRight\">" + label + "|<right>" + amount;
+}
+
+// The checking lines of the customary settlement form, each with room for a date and a signature.
+QString CheckingLines()
+{
+    const QString signature = "<br><br><opisfont>data ..................    podpis ..............................<textfont><br><br>";
+    return "Załączam ...... dowodów" + signature + "Sprawdzono pod względem merytorycznym" + signature
+           + "Sprawdzono pod względem formalnym i rachunkowym" + signature;
+}
+
+// The balance of the settlement in words: what the employee is paid or gives back.
+QString BalanceInWords(const TDelegacja& trip)
+{
+    const bool returns = !trip.DoZwrotu().IsZero();
+    const Money amount = returns ? trip.DoZwrotu() : trip.DoWyplaty();
+    return QString(returns ? "Do zwrotu: " : "Do wypłaty: ") + "<b>" + MoneyText(amount) + "</b><br><opisfont>słownie: "
+           + AmountInWords(amount) + "<textfont><br><br>";
 }
 
 void SetCommonLayout(TableDocument& doc)
@@ -118,8 +137,7 @@ TableDocument TripSettlementDocument(const TDelegacja& trip)
     for (int leg = 1; leg <= TDelegacja::kLegCount; ++leg)
         rows << LegRow(trip, leg);
     rows << SummaryRow("Ryczałt za dojazdy:", MoneyTextOrEmpty(trip.DojazdyRyczalt()))
-         << SummaryRow("Razem przejazdy, dojazdy:",
-                       MoneyText(TravelAndLocalTotal(trip.DojazdyRyczalt(), trip.Koszt(1), trip.Koszt(2), trip.Koszt(3))))
+         << SummaryRow("Razem przejazdy, dojazdy:", MoneyText(TravelFigure(trip.Przejazdy(), trip.DojazdyRyczalt())))
          << SummaryRow("Diety:", MoneyTextOrEmpty(trip.Diety()))
          << SummaryRow("Noclegi wg rachunków:", MoneyTextOrEmpty(trip.Noclegi()))
          << SummaryRow("Noclegi - ryczałt:", MoneyTextOrEmpty(trip.NoclegiRyczalt()))
@@ -140,9 +158,13 @@ TableDocument TripSettlementDocument(const TDelegacja& trip)
     doc.NoBorderCells.insert({2, 11});
     doc.NoBorderCells.insert({3, 11});
 
-    doc.LowerRight = "Sumę rozliczenia otrzymałem:<br><br><right><opisfont>(podpis pracownika jeśli wypłata,<br>"
-                     "podpis kasjera jeśli zwrot)<br>";
-    doc.LowerLeftPercent = 50;
+    doc.LowerLeft = CheckingLines();
+    doc.LowerRight = BalanceInWords(trip)
+                     + "Sumę rozliczenia otrzymałem:<br><br><right><opisfont>(podpis pracownika jeśli wypłata,<br>"
+                       "podpis kasjera jeśli zwrot)<br>";
+    doc.LowerLeftPercent = 60;  // room for the checking lines on one line each
+    // The departure and arrival columns take the widest date of a leg on one line.
+    doc.ColumnPercents = {30, 30};
     SetCommonLayout(doc);
     return doc;
 }

@@ -18,9 +18,13 @@ int TripDayCount(double terminOd, double terminDo)
     return int(std::trunc(terminDo) - std::trunc(terminOd)) + 1;
 }
 
-Money TravelAndLocalTotal(Money dojazdyRyczalt, Money koszt1, Money koszt2, Money koszt3)
+Money TickedFaresTotal(const std::vector<LegFare>& legs)
 {
-    return dojazdyRyczalt + koszt1 + koszt2 + koszt3;
+    Money total;
+    for (const LegFare& leg : legs)
+        if (leg.used)
+            total += leg.fare;
+    return total;
 }
 
 Money LodgingFigure(Money noclegi, Money noclegiRyczalt) { return noclegi + noclegiRyczalt; }

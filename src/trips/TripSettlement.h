@@ -1,6 +1,8 @@
 #pragma once
 #include "text/Money.h"
 
+#include <vector>
+
 // The arithmetic of a trip's settlement: the user enters every component as an amount; the program
 // only adds them up and balances the total against the granted advance.
 
@@ -30,11 +32,15 @@ SettlementResult RecalculateSettlement(const SettlementEntries& entries);
 // before the first gives 0 or less.
 int TripDayCount(double terminOd, double terminDo);
 
-// "Razem przejazdy, dojazdy:" of the settlement document: the local-transport lump sum and all three
-// fares, whether the legs are marked as used or not.
-Money TravelAndLocalTotal(Money dojazdyRyczalt, Money koszt1, Money koszt2, Money koszt3);
+// The travel costs proposed when a used leg's fare changes: the sum of the fares of the used legs.
+struct LegFare {
+    bool used = false;
+    Money fare;
+};
+Money TickedFaresTotal(const std::vector<LegFare>& legs);
 
 // The figures of the trip list: lodging by bills with the lodging lump sum, and travel costs with the
-// local-transport lump sum.
+// local-transport lump sum (also "Razem przejazdy, dojazdy:" of the settlement document, so that its
+// rows add up to its total).
 Money LodgingFigure(Money noclegi, Money noclegiRyczalt);
 Money TravelFigure(Money przejazdy, Money dojazdyRyczalt);

@@ -102,6 +102,28 @@ TEST(NameCase, NamesAsPeopleWriteThem)
         EXPECT_EQ(NameCase(c.text), c.cased) << c.text.toStdString();
 }
 
+TEST(NameCase, IdentifiersAddressesLegalFormsAndNumeralsAreLeftAlone)
+{
+    struct Case {
+        QString text, cased;
+    };
+    const Case cases[] = {
+        {"FIRMA KOWALSKI Sp. z o.o.", "Firma Kowalski Sp. z o.o."},
+        {"budimex S.A.", "Budimex S.A."},
+        {"ALFA sp.k.", "Alfa sp.k."},
+        {"BETA s.c. ZBYSZKO", "Beta s.c. Zbyszko"},
+        {"biuro@FIRMA.pl", "biuro@FIRMA.pl"},
+        {"WWW.Firma.PL", "WWW.Firma.PL"},
+        {"KONTAKT http://Firma.pl/Biuro", "Kontakt http://Firma.pl/Biuro"},
+        {"LOKAL AB12c", "Lokal AB12c"},
+        {"ZYGMUNTA III WAZY", "Zygmunta III Wazy"},
+        {"pułk xiv", "Pułk XIV"},
+        {"MIX I MAX", "Mix I Max"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NameCase(c.text), c.cased) << c.text.toStdString();
+}
+
 TEST_F(Banks, ImportOfAMissingFileKeepsTheBase)
 {
     auto bank = std::make_unique<TBAnk>();

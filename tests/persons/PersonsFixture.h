@@ -60,5 +60,17 @@ QByteArray StoredBody(const T& record)
     return stream.Bytes();
 }
 
+// The text of the user-facing error work raises; empty when it raises none.
+template <typename Work>
+QString ErrorOf(Work work)
+{
+    try {
+        work();
+    } catch (const ZunError& e) {
+        return e.Text();
+    }
+    return QString();
+}
+
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

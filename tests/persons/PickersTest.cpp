@@ -69,16 +69,6 @@ int CountInFile(tZunList* base)
     return copy.Count();
 }
 
-template <typename Work>
-QString ErrorOf(Work work)
-{
-    try {
-        work();
-    } catch (const ZunError& e) {
-        return e.Text();
-    }
-    return QString();
-}
 }  // namespace
 
 class Pickers : public PersonsTest {
@@ -392,6 +382,7 @@ TEST_F(Pickers, PickerWindowFiltersSelectsAndReturnsTheRow)
 
         QTest::keyClicks(window->FilterEdit(), "gd");
         ASSERT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(table->currentRow(), 1);  // the default person is filtered out: the first match
         table->selectRow(2);
         status = window->StatusLabel()->text();
         block = window->BlockLabel()->text();
@@ -428,4 +419,34 @@ TEST_F(Pickers, PickerWindowSortsAndSavesTheBase)
     tZunList copy;
     copy.LoadFromFile(users->FileName, false);
     EXPECT_EQ(copy.GetAs<tZunItem>(0)->Value(tZunItem::Id), "A");
+}
+
+TEST_F(Pickers, PersonAddedFromThePickerWindowIsChosenAndSaved)
+{
+    InstallPersonWindows();
+    tZunList* contractors = OpenEmptyBase(kContractorsKind);
+    Add(contractors, "A", "Anna Nowak");
+    contractors->Save();
+
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TeWybierzKontrahenta*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Nowe dane");
+            auto* name = dialog->findChild<QLineEdit*>("eImieNazwisko");
+            name->setFocus();
+            QTest::keyClicks(name, "Ewa Lis");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>("bDodaj"), Qt::LeftButton);
+        EXPECT_EQ(window->Table()->currentRow(), 2);
+        QTest::mouseClick(window->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+    });
+    tZunItem* picked = PickContractor();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->Value(tZunItem::Nazwa), "Ewa Lis");
+    EXPECT_EQ(CurrentContractor(), picked);
+    EXPECT_EQ(CountInFile(contractors), 2);
 }

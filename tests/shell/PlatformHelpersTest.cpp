@@ -116,7 +116,7 @@ TEST(IniNamedFiles, DefaultsNextToTheSharedFileWrittenBackAndCached)
     ForgetIniNamedFiles();
     const QString folder = QFileInfo(SharedIniPath()).absolutePath() + "/";
     EXPECT_EQ(TaxNumberExceptionsFile(), folder + "wyjatki.nip");
-    EXPECT_EQ(ReadIni({}, "Wyjątki NIP", "Plik", ""), folder + "wyjatki.nip");
+    EXPECT_EQ(ReadIni({}, "Wyjątki NIP", "Plik", ""), "wyjatki.nip");  // kept relative to the root folder
     WriteIni({}, "Odsetki", "Plik", "/dane/moje odsetki.dat");
     EXPECT_EQ(InterestTableFile(), "/dane/moje odsetki.dat");
     WriteIni({}, "Odsetki", "Plik", "/inne.dat");
@@ -133,8 +133,8 @@ TEST(IniNamedFiles, HelpFileFoundNextToTheProgramOrNone)
     const QString help = ProgramFolder() + "ZUN.HLP";
     WriteFile(help, "pomoc");
     EXPECT_EQ(HelpFile(), help);
-    EXPECT_EQ(ReadIni({}, "Plik Pomocy", "Plik", ""), help);
-    EXPECT_EQ(ReadIni({}, "Pomocy", "Plik", ""), help);
+    EXPECT_EQ(ReadIni({}, "Plik Pomocy", "Plik", ""), "program/ZUN.HLP");
+    EXPECT_EQ(ReadIni({}, "Pomocy", "Plik", ""), "program/ZUN.HLP");
     // A stored file that no longer exists is looked for again.
     ForgetIniNamedFiles();
     WriteIni({}, "Plik Pomocy", "Plik", "/nie/ma/takiego.hlp");

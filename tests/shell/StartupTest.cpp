@@ -201,7 +201,8 @@ TEST_F(StartupTest, FirstTimeSwitchOffersShortcutsAndMendsAWrongOne)
     EXPECT_EQ(ShortcutTarget(menu), ProgramFilePath());
     EXPECT_EQ(Script().History()[0].warning.heading, "Czy stworzyć automatycznie skrót do programu?");
     EXPECT_EQ(Script().History()[0].warning.body, "lokalizacja: skrótu: " + DesktopFolder() + "\r\nprogram: Vendrola");
-    EXPECT_EQ(ReadRegString(1, "Software\\Zun\\Lnk", ProgramFileName(), ""), menu);
+    EXPECT_EQ(ReadRegString(1, "Software\\Zun\\Lnk", ProgramFileName(), ""), PathForStore(menu));
+    EXPECT_TRUE(PathForStore(menu).startsWith("Menu Start/"));
 
     // A shortcut that starts another file is mended on yes; declined, it stays as it is.
     ASSERT_TRUE(WriteShortcut(desktop, "/opt/stara wersja/vendrola", "Vendrola"));

@@ -2,9 +2,12 @@
 
 #include "platform/Clock.h"
 #include "platform/RootFolder.h"
+#include "platform/Registry.h"
 #include "platform/Settings.h"
+#include "storage/GenericItem.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 QString Said(int n)
@@ -53,8 +56,9 @@ TEST_F(BaseKinds, ResolveFallsBackToTheDataFolderAndRemembers)
     const QString path = ResolveBasePath(33, QString(), false);
     EXPECT_EQ(path, DataFolder() + "Rivazedur.dat");
     EXPECT_EQ(BasePath(33), path);
-    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Ravavurev", ""), path);
-    EXPECT_EQ(ReadRegString(2, kBasePathsKey, "tts_Ravavurev", ""), path);
+    // Remembered relative to the root folder, so that a copied root keeps to its own files.
+    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Ravavurev", ""), "dane/Rivazedur.dat");
+    EXPECT_EQ(ReadRegString(2, kBasePathsKey, "tts_Ravavurev", ""), "dane/Rivazedur.dat");
 
     // An existing file named by the local machine wins over the configured name.
     const QString elsewhere = CurrentTestRoot().Path() + "/inne/moje.dat";
@@ -166,11 +170,54 @@ TEST_F(BaseKinds, MoveBasesMovesEachFileOnConfirmation)
     EXPECT_FALSE(QFileInfo::exists(Data("Rivazedur.dat")));
     EXPECT_EQ(trips.FileName, target + "/Rivazedur.dat");
     EXPECT_EQ(BasePath(2), target + "/Kontrahenci.dat");
-    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Kontrahenci", ""), target + "/Kontrahenci.dat");
+    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Kontrahenci", ""), "nowe/Kontrahenci.dat");
     const auto& perFile = Script().History().at(1).warning;
     EXPECT_EQ(perFile.key, QString::number(DayNumber(QDate(2024, 3, 15)) / 10) + "przenies_" + target + "/");
     // A base whose file did not exist is written to the new folder at its next save.
-    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Miasta", ""), target + "/Miasta.dat");
+    EXPECT_EQ(ReadRegString(1, kBasePathsKey, "tts_Miasta", ""), "nowe/Miasta.dat");
 
     EXPECT_THROW(MoveBases(CurrentTestRoot().Path() + "/brak"), ZunError);
+}
+
+TEST_F(BaseKinds, ACopiedRootWorksOnItsOwnFiles)
+{
+    // The original root remembers its contractors' base.
+    WriteFile(Data("Kontrahenci.dat"), QByteArray(6, '\0'));
+    {
+        tZunList contractors;
+        contractors.OpenBase(2);
+    }
+    const QString original = CurrentTestRoot().Path();
+    const QByteArray before = ReadFile(Data("Kontrahenci.dat"));
+
+    // The whole root is copied elsewhere and the program started on the copy.
+    QTemporaryDir copy;
+    for (const QString& sub : {"dane", "rejestr"}) {
+        QDir().mkpath(copy.filePath(sub));
+        for (const QString& name : QDir(original + "/" + sub).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(original + "/" + sub + "/" + name, copy.filePath(sub + "/" + name)));
+    }
+    ForgetRegistryStores();
+    SetRootFolder(copy.path());
+    ForgetBasePaths();
+    {
+        tZunList contractors;
+        contractors.OpenBase(2);
+        EXPECT_EQ(contractors.FileName, copy.path() + "/dane/Kontrahenci.dat");
+        contractors.Add(std::make_unique<TzunGenericItem>());
+        EXPECT_TRUE(contractors.Save());
+    }
+    EXPECT_EQ(ReadFile(original + "/dane/Kontrahenci.dat"), before);  // the original is never touched
+    EXPECT_NE(ReadFile(copy.filePath("dane/Kontrahenci.dat")), before);
+
+    // A path outside the root stays as it is; inside, it is kept relative.
+    EXPECT_EQ(PathForStore("/gdzie/indziej/Kontrahenci.dat"), "/gdzie/indziej/Kontrahenci.dat");
+    EXPECT_EQ(PathForStore(copy.path() + "/dane/Kontrahenci.dat"), "dane/Kontrahenci.dat");
+    EXPECT_EQ(PathForStore(copy.path() + "2/dane/x.dat"), copy.path() + "2/dane/x.dat");  // a sibling, not inside
+    EXPECT_EQ(PathFromStore("dane/Kontrahenci.dat"), copy.path() + "/dane/Kontrahenci.dat");
+    EXPECT_EQ(PathFromStore("/gdzie/x.dat"), "/gdzie/x.dat");
+    EXPECT_EQ(PathFromStore(""), "");
+
+    ForgetRegistryStores();
+    SetRootFolder(original);
 }

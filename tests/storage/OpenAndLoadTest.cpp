@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
+#include "platform/Settings.h"
 #include "storage/GenericItem.h"
 #include "storage/GenericList.h"
 #include "storage/ZunStream.h"
@@ -173,6 +174,7 @@ TEST_F(OpenAndLoad, StartupOpensTheKindsWhoseRecordClassesAreRegistered)
 {
     Script().Yes().Yes();  // kinds 3 and 2 are created; 32 is a reference kind, read later
     WriteFile(Data("Typowi kontrahenci.dat"), QByteArray(6, '\0'));
+    WriteFile(Data("Dziennik Formika.dat"), QByteArray(6, '\0'));  // a root that has held bases before
     OpenStartupBases();
     EXPECT_NE(FindOpenBase(3), nullptr);
     EXPECT_NE(FindOpenBase(2), nullptr);
@@ -191,6 +193,36 @@ TEST_F(OpenAndLoad, StartupOpensTheKindsWhoseRecordClassesAreRegistered)
     EXPECT_NE(FindOpenBase(33), nullptr);
     EXPECT_TRUE(Script().History().isEmpty());
     EXPECT_EQ(LastStatusText(), "Odczytuję Rivazedur...");
+}
+
+TEST_F(OpenAndLoad, TheFirstStartOfAFreshRootCreatesTheBasesWithoutAsking)
+{
+    // A reference base does not make a root used: those come with the program.
+    WriteFile(Data("Typowi kontrahenci.dat"), QByteArray(6, '\0'));
+    OpenStartupBases();
+    EXPECT_TRUE(Script().History().isEmpty()) << Said(0).toStdString();
+    for (const char* name : {"Użytkownicy.dat", "Kontrahenci.dat"})
+        EXPECT_TRUE(QFileInfo::exists(Data(QString::fromUtf8(name)))) << name;
+    EXPECT_FALSE(SilentBaseCreation());
+
+    // A base that disappears later is a missing file again, reported as such.
+    CloseAllBases();
+    ForgetBasePaths();
+    QFile::remove(Data("Kontrahenci.dat"));
+    Script().Yes();
+    OpenStartupBases();
+    ASSERT_EQ(Script().History().size(), 1);
+    EXPECT_TRUE(Said(0).startsWith(Data("Kontrahenci.dat") + ": Nie powiodła się inicjalizacja bazy danych."));
+    EXPECT_TRUE(QFileInfo::exists(Data("Kontrahenci.dat")));
+}
+
+TEST_F(OpenAndLoad, ARootWhoseBasesAreRememberedIsNotFresh)
+{
+    // Every file gone, but the registry remembers where the contractors were kept.
+    WriteRegString(1, kBasePathsKey, "tts_Kontrahenci", Data("Kontrahenci.dat"));
+    Script().Yes().Yes();
+    OpenStartupBases();
+    EXPECT_EQ(Script().History().size(), 2);
 }
 
 TEST_F(OpenAndLoad, SavingADeferredBaseReadsItFirst)

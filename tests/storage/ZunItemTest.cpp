@@ -196,10 +196,19 @@ TEST_F(PersonRecord, OldFilesWithTheTaxBlock)
     EXPECT_EQ(item->Tax().Texts2[19], "ostatni");
     EXPECT_EQ(item->Tax().Bytes, QByteArray("12345678"));
 
-    // Written again without the block, and the flag is 0 (the groups are always joined by "|").
+    // Written again with the block, byte for byte (the groups are always joined by "|").
     tZunStream out;
     out.WriteObject(item.get());
-    EXPECT_EQ(out.Bytes().toHex(), PersonBytes(Fields({{13, "||"}, {14, "|"}})).toHex());
+    EXPECT_EQ(out.Bytes().toHex(), PersonBytes(Fields({{13, "||"}, {14, "|"}}), 1, tax.bytes()).toHex());
+
+    // A block that holds nothing is not written: the flag is 0 and the record ends as before.
+    for (QString& t : item->EditTax().Texts)
+        t.clear();
+    item->EditTax().Texts2[19].clear();
+    item->EditTax().Bytes = QByteArray(8, '\0');
+    tZunStream empty;
+    empty.WriteObject(item.get());
+    EXPECT_EQ(empty.Bytes().toHex(), PersonBytes(Fields({{13, "||"}, {14, "|"}})).toHex());
 
     // A cut tax block is an error, not a silent partial record.
     tZunStream cut(PersonBytes(Fields({}), 1, tax.bytes().left(100)));

@@ -1,5 +1,6 @@
 #include "TestRoot.h"
 #include "TripFixtures.h"
+#include "WidgetLookup.h"
 
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -23,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <typename T>
-T* Field(QWidget& dialog, const char* name)
-{
-    T* field = dialog.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
 void Type(QAbstractSpinBox* field, const QString& text)
 {
     field->setFocus();
@@ -284,4 +277,106 @@ TEST_F(TripBaseTest, CloneTripAddsACopyOnlyWhenConfirmed)
     WhenEditDialogOpens(Cancel);
     EXPECT_EQ(CloneTrip(), nullptr);
     EXPECT_EQ(TripsOf(TripBase()).size(), 2);
+}
+
+TEST(EditTrip, StaleStoredFiguresAreRecomputedOnOpening)
+{
+    // Settled with a 300 zł advance and no entries, the file holding no total and no balance.
+    TDelegacja trip;
+    trip.SetRozliczona(true);
+    trip.SetZaliczkaUdzielona(Zl(300));
+    trip.SetRazem(Zl(12));
+    TeEdycjaDelegacji dialog(trip);
+    EXPECT_EQ(Shown(dialog, "eRazem"), "0,00 zł");
+    EXPECT_EQ(Shown(dialog, "eDoZwrotu"), "300,00 zł");
+    ClickOk(dialog);
+    EXPECT_EQ(trip.Razem(), Zl(0));
+    EXPECT_EQ(trip.DoZwrotu(), Zl(300));
+    EXPECT_EQ(trip.DoWyplaty(), Zl(0));
+}
+
+TEST(EditTrip, AnEmptiedAmountIsZero)
+{
+    auto trip = SampleTrip();
+    TeEdycjaDelegacji dialog(*trip);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Field<QTabWidget>(dialog, "nbStrony")->setCurrentIndex(2);
+    for (const char* name : {"eDiety", "eZaliczkaUdzielona"}) {
+        auto* field = Field<TripAmountField>(dialog, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+    Field<QLineEdit>(dialog, "eNumer")->setFocus();  // leaving the field must not bring the old value back
+    EXPECT_EQ(Shown(dialog, "eDiety"), "0,00 zł");
+    ClickOk(dialog);
+    EXPECT_EQ(trip->Diety(), Zl(0));
+    EXPECT_EQ(trip->ZaliczkaUdzielona(), Zl(0));
+    EXPECT_EQ(trip->Razem(), Zl(216, 50));  // 285,50 zł less the 69,00 zł per-diem
+    EXPECT_EQ(trip->DoWyplaty(), Zl(216, 50));
+}
+
+TEST(EditTrip, TypedDatesAreTakenAsTypedAndNonDatesAreRefused)
+{
+    auto trip = SampleTrip();
+    TeEdycjaDelegacji dialog(*trip);
+    struct Typed {
+        const char* field;
+        const char* text;
+        double day;
+    };
+    for (const Typed& t : {Typed{"eTerminOd", "15-03-2024", Day(2024, 3, 15)}, Typed{"eTerminDo", "7-11-2024", Day(2024, 11, 7)},
+                           Typed{"eDataWystawienia", "1.2.2024", Day(2024, 2, 1)},
+                           Typed{"eDataRozliczenia", "29-02-24", Day(2024, 2, 29)}}) {
+        auto* field = Field<TripDateField>(dialog, t.field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, t.text);
+        EXPECT_EQ(field->Value(), t.day) << t.text;
+        EXPECT_TRUE(field->styleSheet().isEmpty()) << t.text;
+    }
+
+    // Not a date: marked at once, and OK says so and keeps the dialog open with the trip unchanged.
+    auto* payout = Field<TripDateField>(dialog, "eDataWyplaty");
+    payout->setFocus();
+    payout->selectAll();
+    QTest::keyClicks(payout, "31-02-2024");
+    EXPECT_FALSE(payout->HoldsDate());
+    EXPECT_FALSE(payout->styleSheet().isEmpty());
+    EXPECT_EQ(payout->Value(), 0);
+    dialog.show();
+    ClickOk(dialog);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Script().Texts().join('\n').contains("31-02-2024")) << Script().Texts().join('\n').toStdString();
+    EXPECT_EQ(Field<QTabWidget>(dialog, "nbStrony")->currentIndex(), 2);  // the page holding the field
+    EXPECT_EQ(trip->TerminOd(), SampleTrip()->TerminOd());
+
+    payout->selectAll();
+    QTest::keyClicks(payout, "2-04-2024");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(trip->TerminOd(), Day(2024, 3, 15));
+    EXPECT_EQ(trip->TerminDo(), Day(2024, 11, 7));
+    EXPECT_EQ(trip->DataWyplaty(), Day(2024, 4, 2));
+}
+
+TEST(EditTrip, AUsedLegsFareMakesTheTravelCostsTheSumOfUsedFares)
+{
+    auto trip = SampleTrip();  // legs 1 and 3 used, 42,10 zł each; leg 2 not used
+    TeEdycjaDelegacji dialog(*trip);
+    Type(Field<TripAmountField>(dialog, "eKoszt1"), "100");
+    EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "142,10 zł");
+    Type(Field<TripAmountField>(dialog, "eKoszt2"), "7");  // an unused leg changes nothing
+    EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "142,10 zł");
+    Field<QCheckBox>(dialog, "cbOdcinek2")->setChecked(true);  // until it is ticked
+    EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "149,10 zł");
+    EXPECT_EQ(Shown(dialog, "eRazem"), "350,40 zł");  // the totals follow
+    // The user may still put another figure.
+    Type(Field<TripAmountField>(dialog, "ePrzejazdy"), "120");
+    ClickOk(dialog);
+    EXPECT_EQ(trip->Przejazdy(), Zl(120));
+    EXPECT_EQ(trip->Koszt(1), Zl(100));
+    EXPECT_EQ(trip->Razem(), Zl(321, 30));
 }

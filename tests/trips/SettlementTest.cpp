@@ -51,7 +51,9 @@ TEST(Settlement, DayCountIsInclusiveAndIgnoresTheTimeOfDay)
 
 TEST(Settlement, DerivedSums)
 {
-    EXPECT_EQ(TravelAndLocalTotal(Zl(10), Zl(1), Zl(2, 50), Zl(3)), Zl(16, 50));
+    // Travel costs proposed from the legs: only the used legs' fares.
+    EXPECT_EQ(TickedFaresTotal({{true, Zl(1)}, {false, Zl(2, 50)}, {true, Zl(3)}}), Zl(4));
+    EXPECT_EQ(TickedFaresTotal({{false, Zl(1)}, {false, Zl(2)}, {false, Zl(3)}}), Zl(0));
     EXPECT_EQ(LodgingFigure(Zl(120), Zl(45, 5)), Zl(165, 5));
     EXPECT_EQ(TravelFigure(Zl(84, 20), Zl(12, 30)), Zl(96, 50));
 }

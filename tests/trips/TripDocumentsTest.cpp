@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "printing/PrintJob.h"
 #include "trips/TripDocuments.h"
+#include "trips/TripSettlement.h"
 
 #include <QFile>
 #include <QProcess>
@@ -126,10 +127,11 @@ TEST(TripDocuments, SettlementComposition)
     const QStringList expected = {
         "Wyjazd - miejscowość<br>dzień, godzina|Przyjazd - miejscowość<br>dzień, godzina|Środek lokomocji|"
         "<right>Koszt przejazdu<br>zł,gr",
-        "Kraków<br>poniedziałek, 7 października 2002, 7:05|Gdańsk<br>poniedziałek, 7 października 2002, 15:40|"
-        "pociąg|<right>42,10 zł",
+        "Kraków<br><opisfont>poniedziałek, 7 października 2002, 7:05<textfont>|"
+        "Gdańsk<br><opisfont>poniedziałek, 7 października 2002, 15:40<textfont>|pociąg|<right>42,10 zł",
         "|||",
-        "Gdańsk<br>środa, 9 października 2002, 16:00|Kraków<br>środa, 9 października 2002, 23:59|pociąg|<right>42,10 zł",
+        "Gdańsk<br><opisfont>środa, 9 października 2002, 16:00<textfont>|"
+        "Kraków<br><opisfont>środa, 9 października 2002, 23:59<textfont>|pociąg|<right>42,10 zł",
         Summary("Ryczałt za dojazdy:", "12,30 zł"),
         Summary("Razem przejazdy, dojazdy:", "96,50 zł"),
         Summary("Diety:", "69,00 zł"),
@@ -147,10 +149,15 @@ TEST(TripDocuments, SettlementComposition)
     for (int row = 4; row <= 14; ++row)
         noBorder << QPair<int, int>(0, row) << QPair<int, int>(1, row);
     EXPECT_EQ(doc.NoBorderCells, noBorder);
-    EXPECT_TRUE(doc.LowerLeft.isEmpty());
-    EXPECT_EQ(doc.LowerRight, "Sumę rozliczenia otrzymałem:<br><br><right><opisfont>(podpis pracownika jeśli wypłata,"
+    for (const char* line : {"Załączam ...... dowodów<br>", "Sprawdzono pod względem merytorycznym<br>",
+                             "Sprawdzono pod względem formalnym i rachunkowym<br>"})
+        EXPECT_TRUE(doc.LowerLeft.contains(QString::fromUtf8(line) + "<br><opisfont>data ....")) << line;
+    EXPECT_EQ(doc.LowerLeft.count("podpis ...."), 3);
+    EXPECT_EQ(doc.LowerRight, "Do wypłaty: <b>35,50 zł</b><br><opisfont>słownie: trzydzieści pięć 50/100<textfont><br><br>"
+                              "Sumę rozliczenia otrzymałem:<br><br><right><opisfont>(podpis pracownika jeśli wypłata,"
                               "<br>podpis kasjera jeśli zwrot)<br>");
-    EXPECT_EQ(doc.LowerLeftPercent, 50);
+    EXPECT_EQ(doc.LowerLeftPercent, 60);
+    EXPECT_EQ(doc.ColumnPercents, QList<double>({30, 30}));
     EXPECT_TRUE(doc.LetterheadOnFirstPage && doc.HeaderRowInCaptionFont && doc.RuleAfterTitle);
     EXPECT_EQ(doc.StretchColumn, 2);
     EXPECT_EQ(doc.FixedColumns, QSet<int>({3}));
@@ -162,19 +169,44 @@ TEST(TripDocuments, SettlementOfAnEmptyTripAndASingleMiddleLeg)
     trip.SetOdcinek(2, true);
     trip.SetWyjazd(2, "Kraków");
     trip.SetWyjazdCzas(2, Moment(2002, 3, 2, 7, 5));
-    trip.SetKoszt(1, Zl(5));  // a fare of an unused leg still counts in the travel sum
+    trip.SetKoszt(1, Zl(5));  // a fare of an unused leg is not a travel cost
     const TableDocument doc = TripSettlementDocument(trip);
     EXPECT_EQ(doc.PageHeader, "<titlefont>Rozliczenie wyjazdu służbowego nr ");
     ASSERT_EQ(doc.Rows.size(), 15);
     EXPECT_EQ(doc.Rows[1], "|||");
-    EXPECT_TRUE(doc.Rows[2].startsWith("Kraków<br>sobota, 2 marca 2002, 7:05|<br>-||<right>0,00 zł"));
+    EXPECT_TRUE(doc.Rows[2].startsWith("Kraków<br><opisfont>sobota, 2 marca 2002, 7:05<textfont>|<br><opisfont>-<textfont>||<right>0,00 zł"));
     EXPECT_EQ(doc.Rows[3], "|||");
     EXPECT_EQ(doc.Rows[4], Summary("Ryczałt za dojazdy:", ""));
-    EXPECT_EQ(doc.Rows[5], Summary("Razem przejazdy, dojazdy:", "5,00 zł"));
+    EXPECT_EQ(doc.Rows[5], Summary("Razem przejazdy, dojazdy:", "0,00 zł"));
     EXPECT_EQ(doc.Rows[10], Summary("<b>Ogółem:</b>", ""));
     EXPECT_EQ(doc.Rows[12], Summary("Pobrano zaliczkę:", "<p align=\"alRight\">0,00 zł"));
     EXPECT_EQ(doc.Rows[13], Summary("Do wypłaty:", "0,00 zł"));
     EXPECT_EQ(doc.Rows[14], Summary("Do zwrotu:", "0,00 zł"));
+}
+
+TEST(TripDocuments, SettlementRowsAddUpToTheTotal)
+{
+    // A leg fare of 100 zł taken over as the travel costs, a lump sum and a per-diem: the travel row
+    // is the travel costs with the lump sum, so the rows above "Ogółem:" sum to it.
+    TDelegacja trip;
+    trip.SetRozliczona(true);
+    trip.SetOdcinek(1, true);
+    trip.SetKoszt(1, Zl(100));
+    trip.SetPrzejazdy(Zl(100));
+    trip.SetDojazdyRyczalt(Zl(9));
+    trip.SetDiety(Zl(45));
+    trip.SetZaliczkaUdzielona(Zl(300));
+    const SettlementResult r = RecalculateSettlement({trip.Przejazdy(), trip.Diety(), trip.Noclegi(), trip.DojazdyRyczalt(),
+                                                      trip.NoclegiRyczalt(), trip.InneWydatki(), trip.ZaliczkaUdzielona()});
+    trip.SetRazem(r.razem);
+    trip.SetDoWyplaty(r.doWyplaty);
+    trip.SetDoZwrotu(r.doZwrotu);
+    const TableDocument doc = TripSettlementDocument(trip);
+    EXPECT_EQ(doc.Rows[5], Summary("Razem przejazdy, dojazdy:", "109,00 zł"));
+    EXPECT_EQ(doc.Rows[6], Summary("Diety:", "45,00 zł"));
+    EXPECT_EQ(doc.Rows[10], Summary("<b>Ogółem:</b>", "154,00 zł"));
+    EXPECT_TRUE(doc.LowerRight.startsWith("Do zwrotu: <b>146,00 zł</b><br><opisfont>słownie: sto czterdzieści sześć 00/100"))
+        << doc.LowerRight.toStdString();
 }
 
 TEST(TripDocuments, EachCopyIsAJobOfItsOwnAndZeroCopiesBecomeOne)
@@ -248,7 +280,10 @@ TEST(TripDocuments, PdfPagesReadAsTheDocuments)
     const QString settlementText = PdfText(settlement);
     for (const char* expected : {"Rozliczenie wyjazdu służbowego nr DEL/7/2002", "Rachunek kosztów podróży",
                                  "2002, 7:05", "23:59", "Razem przejazdy, dojazdy:", "96,50 zł",
-                                 "Ogółem:", "285,50 zł", "Do wypłaty:", "35,50 zł"})
+                                 "Ogółem:", "285,50 zł", "Do wypłaty:", "35,50 zł", "Załączam ...... dowodów",
+                                 "Sprawdzono pod względem merytorycznym",
+                                 "Sprawdzono pod względem formalnym i rachunkowym",
+                                 "słownie: trzydzieści pięć 50/100"})
         EXPECT_TRUE(settlementText.contains(QString::fromUtf8(expected)))
             << expected << "\n" << settlementText.toStdString();
 }

@@ -1,5 +1,8 @@
 #include "CliCommand.h"
 
+#include "storage/ZunList.h"
+
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -48,4 +51,20 @@ int UsageError(const CliCommand& command)
 {
     ErrLine("Użycie: vendrola-cli " + command.usage);
     return 2;
+}
+
+std::unique_ptr<tZunList> ReadBaseFile(const QString& path)
+{
+    RegisterBaseReaders();
+    if (!QFileInfo(path).isFile()) {
+        ErrLine("Nie ma takiego pliku: " + path);
+        return nullptr;
+    }
+    auto list = std::make_unique<tZunList>();
+    QString error;
+    if (!list->ParseFile(path, &error)) {
+        ErrLine(error.isEmpty() ? "Nie mogę odczytać pliku: " + path : error);
+        return nullptr;
+    }
+    return list;
 }

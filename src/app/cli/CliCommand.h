@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class tZunList;
 
 // A command of vendrola-cli. Each command lives in its own file and registers itself with a static
 // CliCommand object:
@@ -33,3 +36,9 @@ QString TakeOption(QStringList& args, const QString& name, const QString& fallba
 bool TakeFlag(QStringList& args, const QString& name);
 // Exit code and message for wrong usage of a command.
 int UsageError(const CliCommand& command);
+
+// A base file read whole, with every record class of the program known, without any question or
+// side effect; null after a message on stderr when it cannot be read.
+std::unique_ptr<tZunList> ReadBaseFile(const QString& path);
+// Registers every record class of the program (ExportCommand.cpp).
+void RegisterBaseReaders();

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMap>
 
-void RegisterBaseReaders();  // ExportCommand.cpp
 
 namespace {
 int Info(const QStringList& argsIn);

@@ -25,29 +25,11 @@ CliCommand tripPdfCommand{"trip-pdf", "trip-pdf BASEFILE N (order|settlement) OU
                           "numer N (od 1), jeden egzemplarz",
                           PrintTripPdf};
 
-// The trip base file read without any question or side effect; null with a message when it cannot be.
-std::unique_ptr<tZunList> ReadTripFile(const QString& path)
-{
-    RegisterStorageRecordClasses();
-    RegisterTripsModule();
-    if (!QFileInfo(path).isFile()) {
-        ErrLine("Nie ma takiego pliku: " + path);
-        return nullptr;
-    }
-    auto list = std::make_unique<tZunList>();
-    QString error;
-    if (!list->ParseFile(path, &error)) {
-        ErrLine(error.isEmpty() ? "Nie mogę odczytać pliku: " + path : error);
-        return nullptr;
-    }
-    return list;
-}
-
 int ListTripsOfFile(const QStringList& args)
 {
     if (args.size() != 1)
         return UsageError(tripsCommand);
-    const auto list = ReadTripFile(args[0]);
+    const auto list = ReadBaseFile(args[0]);
     if (!list)
         return 1;
     for (int i = 0; i < list->Count(); ++i) {
@@ -67,7 +49,7 @@ int PrintTripPdf(const QStringList& args)
     const int position = args.size() == 4 ? args[1].toInt(&numberOk) : 0;
     if (!numberOk || (args.value(2) != "order" && args.value(2) != "settlement"))
         return UsageError(tripPdfCommand);
-    const auto list = ReadTripFile(args[0]);
+    const auto list = ReadBaseFile(args[0]);
     if (!list)
         return 1;
     const auto* trip = position >= 1 && position <= list->Count() ? list->GetAs<TDelegacja>(position - 1) : nullptr;

@@ -16,6 +16,8 @@
 #include "shell/ProgramEnd.h"
 #include "storage/DataSet.h"
 #include "payments/Journal.h"
+#include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
@@ -55,6 +57,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kBackupOptions, [] { ShowBackupOptions(0); });
     RegisterLauncherAction(launcher::kSwitchDataSet, [] { UseOtherDataSet(); });
+    RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
+    InstallJournalWindows();
 }
 
 // Data sets and restores reach the launcher's caption and the end of the program.

@@ -1,5 +1,12 @@
 #include "persons/ui/PersonWindows.h"
 
+#include "persons/ContactLinks.h"
 #include "persons/ui/TeWybierzKontrahenta.h"
 
-void InstallPersonWindows() { InstallPersonPicker(); }
+#include <QDesktopServices>
+
+void InstallPersonWindows()
+{
+    InstallPersonPicker();
+    SetUrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}

@@ -3,6 +3,7 @@
 #include "persons/PersonLists.h"
 #include "persons/PersonPicking.h"
 #include "persons/ui/MarkupListDelegate.h"
+#include "persons/ui/PersonDialogs.h"
 #include "persons/ui/RunGuarded.h"
 #include "storage/ZunItem.h"
 #include "text/MarkupHtml.h"
@@ -84,6 +85,9 @@ TeWybierzKontrahenta::TeWybierzKontrahenta(PersonPicker& picker, QWidget* parent
     connect(bSortuj, &QPushButton::clicked, this, [this] { RunGuarded([this] { SortBase(); }); });
     connect(bEdycja_, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditBase(); }); });
     bEdycja_->setEnabled(CanOpenPersonBase());
+    auto* bDodaj = Button("&Dodaj nowego...", "bDodaj");
+    bDodaj->setToolTip("Dopisz do bazy nową osobę i od razu ją wybierz.");
+    connect(bDodaj, &QPushButton::clicked, this, [this] { RunGuarded([this] { AddPerson(); }); });
     auto* bOK = Button("&OK", "bOK");
     bOK->setDefault(true);
     auto* bAnuluj = Button("&Anuluj", "bAnuluj");
@@ -96,6 +100,7 @@ TeWybierzKontrahenta::TeWybierzKontrahenta(PersonPicker& picker, QWidget* parent
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bSortuj);
     buttons->addWidget(bEdycja_);
+    buttons->addWidget(bDodaj);
     buttons->addStretch(1);
     buttons->addWidget(bOK);
     buttons->addWidget(bAnuluj);
@@ -135,7 +140,9 @@ void TeWybierzKontrahenta::Refill()
     }
     sgDane_->resizeRowsToContents();
     refilling_ = false;
-    const int chosen = picker_.ChosenRow();
+    // The chosen person's row; when the filter hides it, the first row, so that Enter takes the
+    // first match.
+    const int chosen = picker_.ChosenRow() >= 0 ? picker_.ChosenRow() : rows > 0 ? 0 : -1;
     if (chosen >= 0) {
         sgDane_->selectRow(chosen + 1);
         sgDane_->scrollToItem(sgDane_->item(chosen + 1, 0));
@@ -171,6 +178,16 @@ void TeWybierzKontrahenta::EditBase()
 {
     OpenPersonBaseWindow(&picker_.Base(), QString());
     picker_.Rebuild();
+    Refill();
+}
+
+void TeWybierzKontrahenta::AddPerson()
+{
+    std::unique_ptr<tZunItem> person = NewPerson(this);
+    if (!person || !picker_.Add(std::move(person)))
+        return;
+    const QSignalBlocker block(eFiltr_);
+    eFiltr_->setText(picker_.Filter());
     Refill();
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 class QTableWidget;
 
 // The person picker: a filterable table of the persons of one base, the chosen person's block
-// below it, sorting and the person database window.
+// below it, sorting, the person database window, and a new person added on the spot.
 class TeWybierzKontrahenta : public QDialog {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
 
     void SortBase();      // "&Sortuj"
     void EditBase();      // "&Edycja bazy danych..."
+    void AddPerson();     // "&Dodaj nowego...": a new person, saved at once and chosen
     void accept() override;
     void reject() override;
 

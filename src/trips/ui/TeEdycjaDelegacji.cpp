@@ -5,6 +5,8 @@
 #include "text/MarkupHtml.h"
 #include "trips/HourField.h"
 #include "trips/TDelegacja.h"
+#include "trips/PerDiem.h"
+#include "trips/ui/TeKalkulatorDiet.h"
 #include "trips/ui/TripFields.h"
 
 #include <QCheckBox>
@@ -45,18 +47,6 @@ QLabel* PartyBox(const QString& name, const TDane& person)
     return box;
 }
 
-QWidget* DayAndHour(TripDateField* day, TripHourField* hour)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("dzień:"));
-    layout->addWidget(day, 1);
-    layout->addWidget(new QLabel("godzina:"));
-    layout->addWidget(hour);
-    hour->setMaximumWidth(70);
-    return row;
-}
 }  // namespace
 
 TeEdycjaDelegacji::TeEdycjaDelegacji(TDelegacja& trip, QWidget* parent) : QDialog(parent), trip_(trip)
@@ -147,11 +137,11 @@ QWidget* TeEdycjaDelegacji::BuildLegsPage()
         auto* form = new QFormLayout(group);
         form->addRow(leg.used = Named(new QCheckBox("Wyjazd " + n + " - miejscowość"), "cbOdcinek" + n));
         form->addRow(leg.from = TextField("eWyjazd" + n));
-        form->addRow(DayAndHour(leg.fromDay = Date("eWyjazd" + n + "Dzien"),
+        form->addRow(DayAndHourRow(leg.fromDay = Date("eWyjazd" + n + "Dzien"),
                                 leg.fromHour = Named(new TripHourField, "eWyjazd" + n + "Godzina")));
         form->addRow(new QLabel("Przyjazd - miejscowość"));
         form->addRow(leg.to = TextField("ePrzyjazd" + n));
-        form->addRow(DayAndHour(leg.toDay = Date("ePrzyjazd" + n + "Dzien"),
+        form->addRow(DayAndHourRow(leg.toDay = Date("ePrzyjazd" + n + "Dzien"),
                                 leg.toHour = Named(new TripHourField, "ePrzyjazd" + n + "Godzina")));
         form->addRow("Środek lokomocji:", leg.means = TextField("eSrodek" + n));
         form->addRow("Koszt przejazdu:", leg.fare = Amount("eKoszt" + n));
@@ -189,10 +179,18 @@ QWidget* TeEdycjaDelegacji::BuildSettlementPage()
         result->setPalette(shaded);
     }
 
+    auto* calculate = Named(new QPushButton("Przelicz wg przepisów..."), "bPrzelicz");
+    calculate->setToolTip("Diety, ryczałty za noclegi i dojazdy oraz kilometrówka według przepisów o podróżach "
+                          "służbowych; przed przyjęciem pokazuje wyliczenie.");
+    calculate->setAutoDefault(false);
+    connect(calculate, &QPushButton::clicked, this, &TeEdycjaDelegacji::OpenPerDiemCalculator);
+
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
     row->addLayout(form);
+    row->addSpacing(16);
+    row->addWidget(calculate, 0, Qt::AlignTop);
     row->addStretch(1);
     layout->addLayout(row);
     layout->addStretch(1);
@@ -244,13 +242,32 @@ void TeEdycjaDelegacji::Fill()
     dojazdyRyczalt_->SetAmount(t.DojazdyRyczalt());
     noclegiRyczalt_->SetAmount(t.NoclegiRyczalt());
     inneWydatki_->SetAmount(t.InneWydatki());
-    ShowResult({t.Razem(), t.DoWyplaty(), t.DoZwrotu()});
     dataRozliczenia_->SetValue(t.DataRozliczenia());
     dataWyplaty_->SetValue(t.DataWyplaty());
 
+    // The stored total and balance may be stale (a file of an older version, an advance changed
+    // after settling): the figures on screen are always those of the amounts on screen.
+    Recalculate();
     for (TripAmountField* input :
          {przejazdy_, diety_, noclegi_, dojazdyRyczalt_, noclegiRyczalt_, inneWydatki_, zaliczkaUdzielona_})
         connect(input, &QDoubleSpinBox::valueChanged, this, &TeEdycjaDelegacji::Recalculate);
+    // A changed fare of a used leg (or a leg ticked or unticked) makes the travel costs the sum of
+    // the used legs' fares; the user may still type another figure afterwards.
+    for (LegFields& leg : legs_) {
+        connect(leg.fare, &QDoubleSpinBox::valueChanged, this, [this, &leg] {
+            if (leg.used->isChecked())
+                SumTickedFares();
+        });
+        connect(leg.used, &QCheckBox::toggled, this, &TeEdycjaDelegacji::SumTickedFares);
+    }
+}
+
+void TeEdycjaDelegacji::SumTickedFares()
+{
+    std::vector<LegFare> fares;
+    for (const LegFields& leg : legs_)
+        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+    przejazdy_->SetAmount(TickedFaresTotal(fares));
 }
 
 void TeEdycjaDelegacji::Recalculate()
@@ -314,11 +331,37 @@ void TeEdycjaDelegacji::StoreSettlement()
     }
 }
 
+void TeEdycjaDelegacji::OpenPerDiemCalculator()
+{
+    std::vector<LegMoments> moments;
+    std::vector<LegFare> fares;
+    for (const LegFields& leg : legs_) {
+        moments.push_back({leg.used->isChecked(), JoinDayAndHourField(leg.fromDay->Value(), leg.fromHour->value()),
+                           JoinDayAndHourField(leg.toDay->Value(), leg.toHour->value())});
+        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+    }
+    TeKalkulatorDiet calculator(TripSpanOfLegs(moments),
+                                {diety_->Amount(), noclegi_->Amount(), noclegiRyczalt_->Amount(), dojazdyRyczalt_->Amount(),
+                                 przejazdy_->Amount(), TickedFaresTotal(fares)},
+                                this);
+    if (calculator.exec() != QDialog::Accepted)
+        return;
+    // Accepted: the proposals go into the fields, and the totals follow them.
+    const PerDiemResult& result = calculator.Result();
+    diety_->SetAmount(result.diety);
+    noclegiRyczalt_->SetAmount(result.noclegiRyczalt);
+    dojazdyRyczalt_->SetAmount(result.dojazdyRyczalt);
+    if (!result.kilometrowka.IsZero())
+        przejazdy_->SetAmount(calculator.ProposedTravelCosts());
+}
+
 void TeEdycjaDelegacji::accept()
 {
     // Typed text not yet confirmed by leaving the field counts as well.
     for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
         field->interpretText();
+    if (TzunDateEdit::RefuseInvalid(this))
+        return;
     StoreBasic();
     if (trip_.Rozliczona())
         StoreSettlement();

@@ -5,7 +5,8 @@
 #include <array>
 
 class TripAmountField;
-class TripDateField;
+class TzunDateEdit;
+using TripDateField = TzunDateEdit;
 class TripHourField;
 class QCheckBox;
 class QLabel;
@@ -45,6 +46,8 @@ private:
     void StoreSettlement();
     void Recalculate();
     void ShowResult(const SettlementResult& result);
+    void SumTickedFares();
+    void OpenPerDiemCalculator();
 
     TDelegacja& trip_;
     QTabWidget* pages_ = nullptr;

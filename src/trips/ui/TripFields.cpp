@@ -1,17 +1,23 @@
 #include "trips/ui/TripFields.h"
 
-#include "platform/Clock.h"
 #include "text/MoneyText.h"
 
-#include <QCalendarWidget>
-#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace {
-const QDate kNoDate(1899, 12, 30);  // the minimum of a date field stands for "no date"
 constexpr double kAmountLimit = 2147483647;
+
+// A field left empty (or holding only the currency) means no amount: 0 zł.
+bool EmptyAmount(QString text)
+{
+    text.remove(QStringLiteral("zł")).remove(' ').remove(QChar(0x00A0));
+    return text.isEmpty();
+}
 }
 
 TripAmountField::TripAmountField(QWidget* parent) : QDoubleSpinBox(parent)
@@ -36,6 +42,8 @@ double TripAmountField::valueFromText(const QString& text) const
     // round away what lies beyond the grosz.
     if (text == textFromValue(value()))
         return value();
+    if (EmptyAmount(text))
+        return 0;
     return ParseMoney(text, Money::FromDouble(value())).ToDouble();
 }
 
@@ -44,44 +52,21 @@ QValidator::State TripAmountField::validate(QString& text, int& pos) const
     static const QRegularExpression allowed(QStringLiteral("^[-+0-9 \\x{00A0},.złgr]*$"));
     if (!allowed.match(text).hasMatch())
         return QValidator::Invalid;
+    if (EmptyAmount(text))
+        return QValidator::Acceptable;
     const Money parsed = ParseMoney(text, Money::FromUnits(std::numeric_limits<qint64>::min()));
     if (parsed == Money::FromUnits(std::numeric_limits<qint64>::min()))
         return QValidator::Intermediate;
     return std::fabs(parsed.ToDouble()) <= kAmountLimit ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-TripDateField::TripDateField(QWidget* parent) : QDateEdit(parent)
+void TripAmountField::focusOutEvent(QFocusEvent* event)
 {
-    setCalendarPopup(true);
-    setDisplayFormat("d-MM-yyyy");
-    setMinimumDate(kNoDate);
-    setSpecialValueText(" ");
-    setDate(kNoDate);
-    setToolTip("Klawisz Delete usuwa datę.");
-}
-
-void TripDateField::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Delete) {
-        setDate(kNoDate);
-        return;
-    }
-    QDateEdit::keyPressEvent(event);
-}
-
-void TripDateField::mousePressEvent(QMouseEvent* event)
-{
-    QDateEdit::mousePressEvent(event);
-    // An empty field opens its calendar on the current month rather than on the "no date" day.
-    if (date() == kNoDate && calendarWidget())
-        calendarWidget()->setCurrentPage(Today().year(), Today().month());
-}
-
-double TripDateField::Value() const { return date() == kNoDate ? 0 : DayNumber(date()); }
-
-void TripDateField::SetValue(double dateTime)
-{
-    setDate(std::trunc(dateTime) == 0 ? kNoDate : DateOfDayNumber(int(std::trunc(dateTime))));
+    const bool emptied = EmptyAmount(lineEdit()->text());
+    QDoubleSpinBox::focusOutEvent(event);
+    // An emptied field shows the 0 it now holds.
+    if (emptied)
+        lineEdit()->setText(textFromValue(value()));
 }
 
 TripHourField::TripHourField(QWidget* parent) : QSpinBox(parent)
@@ -112,4 +97,17 @@ QValidator::State TripHourField::validate(QString& text, int& pos) const
     QString digits = text;
     digits.remove(':').remove('-');
     return digits.isEmpty() || digits.size() > 4 ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+QWidget* DayAndHourRow(TripDateField* day, TripHourField* hour)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel("dzień:"));
+    layout->addWidget(day, 1);
+    layout->addWidget(new QLabel("godzina:"));
+    layout->addWidget(hour);
+    hour->setMaximumWidth(70);
+    return row;
 }

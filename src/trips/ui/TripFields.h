@@ -1,7 +1,7 @@
 #pragma once
 #include "text/Money.h"
+#include "text/ui/TzunDateEdit.h"
 
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -19,19 +19,11 @@ protected:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override {}
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
-// A date that may be empty (no date); the Delete key empties it.
-class TripDateField : public QDateEdit {
-public:
-    explicit TripDateField(QWidget* parent = nullptr);
-    double Value() const;  // day number, 0 for no date
-    void SetValue(double dateTime);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
+// The trip windows use the program's date field.
+using TripDateField = TzunDateEdit;
 
 // A time of day typed as the number hhmm and shown as "07:30".
 class TripHourField : public QSpinBox {
@@ -43,3 +35,6 @@ protected:
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
 };
+
+// A day field and an hour field side by side, captioned "dzień:" and "godzina:".
+QWidget* DayAndHourRow(TripDateField* day, TripHourField* hour);

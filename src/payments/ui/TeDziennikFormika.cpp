@@ -1,0 +1,381 @@
+#include "payments/ui/TeDziennikFormika.h"
+
+#include "payments/Journal.h"
+#include "payments/JournalActions.h"
+#include "payments/JournalExport.h"
+#include "payments/JournalPrint.h"
+#include "payments/TDziennikItem.h"
+#include "payments/ui/JournalModel.h"
+#include "payments/ui/KindIcons.h"
+#include "payments/ui/TeEdycjaDziennikItem.h"
+#include "persons/ui/RunGuarded.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/RootFolder.h"
+#include "storage/ZunList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+// The filter boxes in the order of KindFilterGroup.
+struct GroupBox {
+    const char* name;
+    const char* caption;
+};
+constexpr GroupBox kGroupBoxes[] = {
+    {"cbPrzelewy", "przelewy"},   {"cbZUSy", "przelewy i wpłaty ZUS"}, {"cbFaktury", "faktury i rachunki"},
+    {"cbWplaty", "wpłaty gotówkowe"}, {"cbPoczta", "poczta i korespondencja"}, {"cbKasowe", "kasowe"},
+    {"cbInneDruki", "inne druki"},
+};
+
+constexpr const char* kExportFilter =
+    "TXT: plik tekstowy (*.txt);;HTM: pliki HTML (*.htm);;DOC: plik Worda 97/2000 (*.doc);;"
+    "XLS: plik Excela 97/2000 (*.xls)";
+
+// Column widths that fit their usual contents; the title takes what is left.
+constexpr int kColumnWidths[] = {44, 116, 200, 76, 84, 100, 180};
+
+template <typename W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QDate DateOf(double day) { return DateOfDayNumber(int(day)); }
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+TeDziennikFormika::TeDziennikFormika(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("TeDziennikFormika");
+    setWindowTitle(kJournalTitle);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    model_ = new JournalModel(this);
+    BuildMenu();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(BuildFilterPanel());
+    layout->addWidget(BuildListArea(), 1);
+    // The range first runs from the first day of this month to today; what was remembered comes
+    // when the window is shown.
+    const QDate today = Today();
+    applying_ = true;
+    deDziennikOd_->setDate(QDate(today.year(), today.month(), 1));
+    deDziennikDo_->setDate(today);
+    applying_ = false;
+    resize(1240, 760);
+}
+
+QWidget* TeDziennikFormika::BuildFilterPanel()
+{
+    auto* panel = Named(new QWidget, "pnFiltry");
+    panel->setFixedWidth(270);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 4, 0);
+
+    auto* title = Named(new QLabel("<a href=\"menu\" style=\"text-decoration:none\"><b>  Dziennik Formika...</b></a>"),
+                        "bDziennikMenu");
+    title->setStyleSheet("font-size: 13pt;");
+    connect(title, &QLabel::linkActivated, this,
+            [this, title] { menu_->popup(title->mapToGlobal(QPoint(0, title->height()))); });
+    column->addWidget(title);
+
+    for (size_t g = 0; g < groupBoxes_.size(); ++g) {
+        auto* box = Named(new QCheckBox(kGroupBoxes[g].caption), kGroupBoxes[g].name);
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this] { RefreshJournalList(); });
+        groupBoxes_[g] = box;
+        column->addWidget(box);
+    }
+    column->addSpacing(6);
+    column->addWidget(new QLabel("w nazwie kontrahenta lub użytkownika:"));
+    eWDAnych_ = Named(new QLineEdit, "eWDAnych");
+    column->addWidget(eWDAnych_);
+    column->addWidget(new QLabel("zawierające w treści:"));
+    eWTresci_ = Named(new QLineEdit, "eWTresci");
+    column->addWidget(eWTresci_);
+    for (QLineEdit* edit : {eWDAnych_, eWTresci_}) {
+        edit->setClearButtonEnabled(true);
+        connect(edit, &QLineEdit::textChanged, this, [this] { RefreshJournalList(); });
+    }
+
+    auto* dates = new QGridLayout;
+    deDziennikOd_ = Named(new QDateEdit, "deDziennikOd");
+    deDziennikDo_ = Named(new QDateEdit, "deDziennikDo");
+    for (QDateEdit* edit : {deDziennikOd_, deDziennikDo_}) {
+        edit->setDisplayFormat("dd-MM-yyyy");
+        edit->setCalendarPopup(true);
+        connect(edit, &QDateEdit::dateChanged, this, [this] { RefreshJournalList(); });
+    }
+    dates->addWidget(new QLabel("drukowane od"), 0, 0);
+    dates->addWidget(deDziennikOd_, 0, 1);
+    dates->addWidget(new QLabel("do"), 1, 0, Qt::AlignRight);
+    dates->addWidget(deDziennikDo_, 1, 1);
+    column->addLayout(dates);
+
+    cbSkracaj_ = Named(new QCheckBox("skracaj za długie teksty"), "cbSkracaj");
+    cbSkracaj_->setChecked(true);
+    connect(cbSkracaj_, &QCheckBox::toggled, this, [this] { RefreshJournalList(); });
+    column->addWidget(cbSkracaj_);
+
+    column->addSpacing(6);
+    column->addWidget(new QLabel(" Podgląd zawartości:"));
+    lbZawartosc_ = Named(new QLabel("(podgląd)"), "lbZawartosc");
+    lbZawartosc_->setTextFormat(Qt::RichText);
+    lbZawartosc_->setWordWrap(true);
+    lbZawartosc_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    lbZawartosc_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbZawartosc_->setMargin(4);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(lbZawartosc_);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet("QScrollArea { background: palette(base); }");
+    column->addWidget(scroll, 1);
+
+    bImportujDoMK_ = Named(new QPushButton("Importuj do Zuzodu Vodez"), "bImportujDoMK");
+    connect(bImportujDoMK_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ImportToAccounts(); }); });
+    column->addWidget(bImportujDoMK_);
+    bWydrukujJeszczeRaz_ = Named(new QPushButton("Wydrukuj jeszcze raz..."), "bWydrukujJeszczeRaz");
+    bWydrukujJeszczeRaz_->setDefault(true);
+    connect(bWydrukujJeszczeRaz_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ReprintSelected(); }); });
+    column->addWidget(bWydrukujJeszczeRaz_);
+    return panel;
+}
+
+QWidget* TeDziennikFormika::BuildListArea()
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    sgDZiennik_ = Named(new QTableView, "sgDZiennik");
+    sgDZiennik_->setModel(model_);
+    sgDZiennik_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgDZiennik_->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgDZiennik_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgDZiennik_->setAlternatingRowColors(true);
+    sgDZiennik_->setWordWrap(false);
+    sgDZiennik_->setIconSize(QSize(16, 16));
+    sgDZiennik_->verticalHeader()->hide();
+    sgDZiennik_->verticalHeader()->setDefaultSectionSize(sgDZiennik_->fontMetrics().height() + 8);
+    sgDZiennik_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    auto* header = sgDZiennik_->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
+        header->resizeSection(c, kColumnWidths[c]);
+    header->setMinimumSectionSize(40);
+    header->setStretchLastSection(true);
+    sgDZiennik_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgDZiennik_, &QWidget::customContextMenuRequested, this, &TeDziennikFormika::ShowContextMenu);
+    connect(sgDZiennik_, &QAbstractItemView::doubleClicked, this, [this] { RunGuarded([this] { EditSelected(); }); });
+    connect(sgDZiennik_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { SelectionChanged(); });
+    sgDZiennik_->addActions(menu_->actions());
+    column->addWidget(sgDZiennik_, 1);
+    lbSuma_ = Named(new QLabel, "lbSuma");
+    lbSuma_->setTextFormat(Qt::RichText);
+    lbSuma_->setMargin(4);
+    column->addWidget(lbSuma_);
+    return area;
+}
+
+void TeDziennikFormika::BuildMenu()
+{
+    menu_ = new QMenu(this);
+    const auto add = [this](const char* caption, const char* name, void (TeDziennikFormika::*action)()) {
+        QAction* item = menu_->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, action] { RunGuarded([&] { (this->*action)(); }); });
+        return item;
+    };
+    miUsun_ = add("Usuń ten wpis", "miUsun", &TeDziennikFormika::DeleteSelected);
+    miUsun_->setShortcut(QKeySequence::Delete);
+    miUsun_->setShortcutContext(Qt::WidgetShortcut);
+    miEdytujPrzelew_ = add("Edytuj dane przelewu...", "miEdytujPrzelew", &TeDziennikFormika::EditPaymentOfSelected);
+    miEdytuj_ = add("Edytuj...", "miEdytuj", &TeDziennikFormika::EditSelected);
+    miZbiorowka_ = add("Zaznacz, że ten przelew już był na zbiorówce", "miZbiorowka",
+                       &TeDziennikFormika::MarkSelectedOnBulkList);
+    menu_->addSeparator();
+    add("Drukuj Dziennik Formika", "miDrukuj", &TeDziennikFormika::PrintList);
+    add("Zachowaj do pliku...", "miZachowaj", &TeDziennikFormika::SaveToFile);
+}
+
+void TeDziennikFormika::showEvent(QShowEvent* event)
+{
+    if (!shown_) {
+        shown_ = true;
+        ApplySettings(LoadJournalWindowSettings(JournalBase()));
+    }
+    QDialog::showEvent(event);
+}
+
+void TeDziennikFormika::done(int result)
+{
+    SaveJournalWindowSettings(CurrentSettings());
+    QDialog::done(result);
+}
+
+void TeDziennikFormika::ApplySettings(const JournalWindowSettings& settings)
+{
+    applying_ = true;
+    for (size_t g = 0; g < groupBoxes_.size(); ++g)
+        groupBoxes_[g]->setChecked(settings.filter.groups[g]);
+    eWDAnych_->setText(settings.filter.inPersons);
+    eWTresci_->setText(settings.filter.inTitle);
+    deDziennikOd_->setDate(DateOf(settings.filter.from));
+    deDziennikDo_->setDate(DateOf(settings.filter.to));
+    cbSkracaj_->setChecked(settings.shorten);
+    applying_ = false;
+    RefreshJournalList();
+}
+
+JournalWindowSettings TeDziennikFormika::CurrentSettings() const
+{
+    JournalWindowSettings settings;
+    for (size_t g = 0; g < groupBoxes_.size(); ++g)
+        settings.filter.groups[g] = groupBoxes_[g]->isChecked();
+    settings.filter.inPersons = eWDAnych_->text();
+    settings.filter.inTitle = eWTresci_->text();
+    settings.filter.from = DayNumber(deDziennikOd_->date());
+    settings.filter.to = DayNumber(deDziennikDo_->date());
+    settings.shorten = cbSkracaj_->isChecked();
+    return settings;
+}
+
+void TeDziennikFormika::RefreshJournalList()
+{
+    if (applying_)
+        return;
+    BusyCursor busy;
+    TDziennikItem* selected = SelectedEntry();
+    const int row = sgDZiennik_->currentIndex().row();
+    const JournalWindowSettings settings = CurrentSettings();
+    model_->SetListing(ListJournal(JournalBase(), settings.filter), settings.shorten);
+    lbSuma_->setText(JournalRichText(JournalSummary(model_->Listing())));
+    // The same entry when it is still listed, else the same place (the first row at the start).
+    int restore = model_->RowOf(selected);
+    if (restore < 0)
+        restore = qMin(qMax(row, 0), model_->rowCount() - 1);
+    if (restore >= 0)
+        sgDZiennik_->setCurrentIndex(model_->index(restore, 0));
+    SelectionChanged();
+}
+
+TDziennikItem* TeDziennikFormika::SelectedEntry() const { return model_->EntryAt(sgDZiennik_->currentIndex().row()); }
+
+void TeDziennikFormika::SelectEntry(const TDziennikItem* entry)
+{
+    const int row = model_->RowOf(entry);
+    if (row >= 0)
+        sgDZiennik_->setCurrentIndex(model_->index(row, 0));
+}
+
+void TeDziennikFormika::SelectionChanged()
+{
+    TDziennikItem* entry = SelectedEntry();
+    lbZawartosc_->setText(entry ? JournalRichText(JournalPreview(entry)) : QString());
+    const bool payment = entry && entry->IsPaymentKind();
+    miUsun_->setEnabled(entry);
+    miEdytujPrzelew_->setEnabled(payment && HasPaymentEntryEditor());
+    miEdytuj_->setEnabled(entry && (!payment || HasPaymentEntryEditor()));
+    miZbiorowka_->setVisible(payment && !entry->WasOnBulkList());
+    bWydrukujJeszczeRaz_->setEnabled(CanReprintEntry(entry));
+}
+
+void TeDziennikFormika::ShowContextMenu(const QPoint& at)
+{
+    const QModelIndex index = sgDZiennik_->indexAt(at);
+    if (index.isValid())
+        sgDZiennik_->setCurrentIndex(index);
+    menu_->popup(sgDZiennik_->viewport()->mapToGlobal(at));
+}
+
+void TeDziennikFormika::DeleteSelected()
+{
+    TDziennikItem* entry = SelectedEntry();
+    if (!entry)
+        return;
+    DeleteJournalEntry(entry);
+    RefreshJournalList();
+}
+
+void TeDziennikFormika::EditSelected()
+{
+    TDziennikItem* entry = SelectedEntry();
+    if (!entry)
+        RaiseUserError("Brak elementu do edycji");
+    if (entry->IsPaymentKind()) {
+        EditPaymentOfSelected();
+        return;
+    }
+    if (EditJournalEntry(*entry, this))
+        RefreshJournalList();
+}
+
+void TeDziennikFormika::EditPaymentOfSelected()
+{
+    if (EditPaymentEntry(SelectedEntry()))
+        RefreshJournalList();
+}
+
+void TeDziennikFormika::MarkSelectedOnBulkList()
+{
+    MarkEntryOnBulkList(SelectedEntry());
+    SelectionChanged();
+}
+
+void TeDziennikFormika::ReprintSelected() { ReprintEntry(SelectedEntry()); }
+
+void TeDziennikFormika::PrintList() { PrintJournalList(model_->Listing(), cbSkracaj_->isChecked()); }
+
+void TeDziennikFormika::SaveToFile()
+{
+    FileDialogRequest request;
+    request.caption = "Wybierz format zapisu...";
+    request.folder = DocumentsFolder();
+    request.fileName = "Dziennik Formika.txt";
+    request.filter = kExportFilter;
+    QString fileName = Dialogs().SaveFileName(request);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += ".txt";
+    // The file always carries the full texts, whatever the list shows.
+    if (!WriteJournalExport(fileName, JournalGrid(model_->Listing(), false)))
+        RaiseUserError("Nie udało się zapisać pliku:\r\n" + fileName);
+}
+
+void TeDziennikFormika::ImportToAccounts() { RaiseUserError("Nie wskazano konta!"); }
+
+void ShowJournal(QWidget* parent)
+{
+    std::unique_ptr<TeDziennikFormika> window;
+    {
+        BusyCursor busy;
+        window = std::make_unique<TeDziennikFormika>(parent);
+    }
+    window->exec();
+}

@@ -1,0 +1,268 @@
+#include "trips/PerDiem.h"
+
+#include "platform/Clock.h"
+#include "text/DateText.h"
+#include "text/MoneyText.h"
+#include "text/NumberWords.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr qint64 kDay = 24 * 60;
+constexpr qint64 kHalfDayLimit = 8 * 60;   // a remainder up to 8 hours: half the rate
+constexpr qint64 kShortTripNone = 8 * 60;  // a trip up to a day: under 8 hours nothing,
+constexpr qint64 kShortTripHalf = 12 * 60; // up to 12 hours half, over 12 hours the full rate
+constexpr qint64 kNightFrom = 21 * 60;     // the night window runs from 21:00 to 7:00 next day
+constexpr qint64 kNightTo = kDay + 7 * 60;
+constexpr qint64 kNightMinimum = 6 * 60;   // a night counts with at least 6 hours in the window
+
+qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 MinuteOf(double dateTime) { return std::llround(dateTime * kDay); }
+QDate DateOfMinute(qint64 minute) { return DateOfDayNumber(int(FloorDiv(minute, kDay))); }
+double DateTimeOfMinute(qint64 minute) { return double(minute) / kDay; }
+
+// Percent of an amount; the rates have whole grosze and the percents are whole, so this is exact
+// to the ten-thousandth and rounded to the grosz only for mileage.
+Money Percent(Money base, double percent) { return Money::FromUnits(std::llround(double(base.Units()) * percent / 100.0)); }
+
+QString When(qint64 minute)
+{
+    const qint64 inDay = minute - FloorDiv(minute, kDay) * kDay;
+    return ShortDate(DateTimeOfMinute(minute)) + QString(" %1:%2").arg(inDay / 60).arg(inDay % 60, 2, 10, QChar('0'));
+}
+
+QString Span(qint64 minutes)
+{
+    QStringList parts;
+    if (const qint64 days = minutes / kDay)
+        parts << QString::number(days) + " " + PluralNoun(days, "doba", "doby", "dób");
+    parts << QString("%1 godz. %2 min.").arg(minutes % kDay / 60).arg(minutes % 60);
+    return parts.join(' ');
+}
+
+QString Number(double value, int decimals) { return QString::number(value, 'f', decimals).replace('.', ','); }
+
+QString KindOfVehicle(Vehicle vehicle)
+{
+    switch (vehicle) {
+    case Vehicle::CarUpTo900: return "km-samochod-do-900";
+    case Vehicle::CarOver900: return "km-samochod-ponad-900";
+    case Vehicle::Motorcycle: return "km-motocykl";
+    case Vehicle::Moped: return "km-motorower";
+    case Vehicle::None: break;
+    }
+    return {};
+}
+
+// Looks rates up for the calculation and notes the first one the table lacks.
+struct Lookup {
+    const PerDiemRates& rates;
+    QString& missing;
+    double Value(const QString& kind, const QDate& day)
+    {
+        const auto row = rates.InForce(kind, day);
+        if (!row && missing.isEmpty())
+            missing = "stawki „" + kind + "” na dzień " + day.toString("d-MM-yyyy") + " (tabela stawek jej nie zawiera)";
+        return row ? row->value : 0;
+    }
+    Money Rate(const QDate& day) { return Money::FromDouble(Value("dieta", day)); }
+};
+
+QString MealNames(const ProvidedMeals& meals)
+{
+    QStringList names;
+    if (meals.breakfast)
+        names << "śniadanie";
+    if (meals.lunch)
+        names << "obiad";
+    if (meals.dinner)
+        names << "kolacja";
+    return names.join(", ");
+}
+
+void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
+{
+    auto add = [&](qint64 start, qint64 length, int percent) {
+        PerDiemDay day;
+        day.start = DateTimeOfMinute(start);
+        day.minutes = int(length);
+        day.percent = percent;
+        result.days.push_back(day);
+    };
+    if (minutes <= kDay) {
+        add(from, minutes, minutes < kShortTripNone ? 0 : minutes <= kShortTripHalf ? 50 : 100);
+        return;
+    }
+    const qint64 whole = minutes / kDay, rest = minutes % kDay;
+    for (qint64 i = 0; i < whole; ++i)
+        add(from + i * kDay, kDay, 100);
+    if (rest > 0)
+        add(from + whole * kDay, rest, rest <= kHalfDayLimit ? 50 : 100);
+}
+}  // namespace
+
+TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs)
+{
+    TripSpan span;
+    for (const LegMoments& leg : legs) {
+        if (!leg.used)
+            continue;
+        if (span.from == 0)
+            span.from = leg.departure;
+        if (leg.arrival != 0)
+            span.to = leg.arrival;
+    }
+    return span;
+}
+
+int StartedDays(qint64 minutes) { return minutes <= 0 ? 0 : int((minutes + kDay - 1) / kDay); }
+
+PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates& rates)
+{
+    PerDiemResult r;
+    QStringList missing;
+    if (request.from == 0)
+        missing << "daty i godziny wyjazdu";
+    if (request.to == 0)
+        missing << "daty i godziny powrotu";
+    if (request.km > 0 && request.vehicle == Vehicle::None)
+        missing << "rodzaju pojazdu do kilometrówki";
+    if (!missing.isEmpty()) {
+        r.missing = "Brakuje " + missing.join(" i ") + ".";
+        return r;
+    }
+    const qint64 from = MinuteOf(request.from), to = MinuteOf(request.to);
+    if (to <= from) {
+        r.missing = "Powrót (" + When(to) + ") nie jest późniejszy niż wyjazd (" + When(from) + ").";
+        return r;
+    }
+    r.minutes = to - from;
+    QString lacking;
+    Lookup look{rates, lacking};
+
+    // Per-diem allowances, day by day.
+    SplitIntoDays(from, r.minutes, r);
+    r.startedDays = StartedDays(r.minutes);
+    r.breakdown << "Czas podróży: " + Span(r.minutes) + " (od " + When(from) + " do " + When(to) + ")";
+    for (size_t i = 0; i < r.days.size(); ++i) {
+        PerDiemDay& day = r.days[i];
+        const QDate date = DateOfMinute(MinuteOf(day.start));
+        day.rate = look.Rate(date);
+        day.allowance = Percent(day.rate, day.percent);
+        const ProvidedMeals meals = i < request.meals.size() ? request.meals[i] : ProvidedMeals{};
+        const double mealPercent = (meals.breakfast ? look.Value("sniadanie-procent", date) : 0)
+                                   + (meals.lunch ? look.Value("obiad-procent", date) : 0)
+                                   + (meals.dinner ? look.Value("kolacja-procent", date) : 0);
+        // Meals reduce the full rate; the day's allowance never goes below zero.
+        day.reduction = std::min(Percent(day.rate, mealPercent), day.allowance);
+        day.value = day.allowance - day.reduction;
+        r.diety += day.value;
+        QString line = QString("Doba %1 (od %2, %3): %4% diety %5 = %6")
+                           .arg(i + 1)
+                           .arg(When(MinuteOf(day.start)), Span(day.minutes))
+                           .arg(day.percent)
+                           .arg(MoneyText(day.rate), MoneyText(day.allowance));
+        if (mealPercent > 0)
+            line += QString(", zapewnione posiłki (%1) − %2 = %3")
+                        .arg(MealNames(meals), MoneyText(day.reduction), MoneyText(day.value));
+        r.breakdown << line;
+    }
+    r.breakdown << "Diety: " + MoneyText(r.diety);
+
+    // Nights: each night window the trip covers for at least 6 hours.
+    std::vector<QDate> nights;
+    for (qint64 d = FloorDiv(from, kDay) - 1; d <= FloorDiv(to, kDay); ++d) {
+        const qint64 start = d * kDay + kNightFrom, end = d * kDay + kNightTo;
+        if (std::min(to, end) - std::max(from, start) >= kNightMinimum)
+            nights.push_back(DateOfMinute(start));
+    }
+    r.eligibleNights = int(nights.size());
+    r.paidNights = std::clamp(request.nightsWithoutBill, 0, r.eligibleNights);
+    for (int i = 0; i < r.paidNights; ++i)
+        r.noclegiRyczalt += Percent(look.Rate(nights[i]), look.Value("nocleg-ryczalt-procent", nights[i]));
+    r.breakdown << QString("Noclegi - ryczałt: %1 z %2 nocy (co najmniej 6 godz. między 21:00 a 7:00) po %3% diety = %4")
+                       .arg(r.paidNights)
+                       .arg(r.eligibleNights)
+                       .arg(Number(look.Value("nocleg-ryczalt-procent", DateOfMinute(from)), 0), MoneyText(r.noclegiRyczalt));
+    if (request.nightsWithoutBill > r.eligibleNights)
+        r.breakdown << QString("Uwaga: podano %1 nocy bez rachunku, a ryczałt przysługuje najwyżej za %2.")
+                           .arg(request.nightsWithoutBill)
+                           .arg(r.eligibleNights);
+    r.lodgingCap = Percent(look.Rate(DateOfMinute(from)), look.Value("nocleg-limit-procent", DateOfMinute(from)));
+    r.lodgingBillLimit = r.lodgingCap * std::max(request.nightsWithBill, 0);
+    QString bills = "Noclegi wg rachunków: zwrot najwyżej " + MoneyText(r.lodgingCap) + " za dobę hotelową";
+    if (request.nightsWithBill > 0)
+        bills += QString(", za %1 z rachunkiem razem najwyżej %2")
+                     .arg(request.nightsWithBill)
+                     .arg(MoneyText(r.lodgingBillLimit));
+    r.breakdown << bills;
+
+    // Local transport: a share of the rate for every started day.
+    if (request.localTransport) {
+        for (const PerDiemDay& day : r.days) {
+            const QDate date = DateOfMinute(MinuteOf(day.start));
+            r.dojazdyRyczalt += Percent(day.rate, look.Value("dojazdy-ryczalt-procent", date));
+        }
+        r.breakdown << QString("Dojazdy - ryczałt: %1 %2 po %3% diety = %4")
+                           .arg(r.startedDays)
+                           .arg(PluralNoun(r.startedDays, "rozpoczęta doba", "rozpoczęte doby", "rozpoczętych dób"),
+                                Number(look.Value("dojazdy-ryczalt-procent", DateOfMinute(from)), 0),
+                                MoneyText(r.dojazdyRyczalt));
+    } else {
+        r.breakdown << "Dojazdy - ryczałt: nie przysługuje (komunikacja miejscowa nie na koszt pracownika)";
+    }
+
+    // Mileage with the employee's own vehicle, at the rate in force on the day of departure.
+    if (request.km > 0) {
+        const double perKm = look.Value(KindOfVehicle(request.vehicle), DateOfMinute(from));
+        r.kilometrowka = RoundToGrosze(Money::FromDouble(request.km * perKm));
+        r.breakdown << QString("Kilometrówka: %1 km × %2 zł (%3) = %4")
+                           .arg(Number(request.km, request.km == std::floor(request.km) ? 0 : 1),
+                                Number(perKm, 4), VehicleText(request.vehicle), MoneyText(r.kilometrowka));
+    }
+    r.breakdown << "Razem: " + MoneyText(r.Razem());
+    if (!lacking.isEmpty())
+        r.missing = "Brakuje " + lacking + ".";
+    return r;
+}
+
+QString SpreadMeals(int days, int breakfasts, int lunches, int dinners, std::vector<ProvidedMeals>& meals)
+{
+    if (breakfasts < 0 || lunches < 0 || dinners < 0)
+        return "Liczba posiłków nie może być ujemna.";
+    if (std::max({breakfasts, lunches, dinners}) > days)
+        return QString("Podróż ma %1 %2, a posiłków jednego rodzaju podano więcej.")
+            .arg(days)
+            .arg(PluralNoun(days, "dobę", "doby", "dób"));
+    meals.assign(size_t(days), {});
+    for (int i = 0; i < days; ++i)
+        meals[size_t(i)] = {i < breakfasts, i < lunches, i < dinners};
+    return {};
+}
+
+bool VehicleOfName(const QString& name, Vehicle& vehicle)
+{
+    static const std::pair<const char*, Vehicle> names[] = {{"car-small", Vehicle::CarUpTo900},
+                                                            {"car-large", Vehicle::CarOver900},
+                                                            {"motorcycle", Vehicle::Motorcycle},
+                                                            {"moped", Vehicle::Moped}};
+    for (const auto& [text, kind] : names)
+        if (name == text) {
+            vehicle = kind;
+            return true;
+        }
+    return false;
+}
+
+QString VehicleText(Vehicle vehicle)
+{
+    switch (vehicle) {
+    case Vehicle::CarUpTo900: return "samochód osobowy o pojemności silnika do 900 cm³";
+    case Vehicle::CarOver900: return "samochód osobowy o pojemności silnika powyżej 900 cm³";
+    case Vehicle::Motorcycle: return "motocykl";
+    case Vehicle::Moped: return "motorower";
+    case Vehicle::None: break;
+    }
+    return "brak";
+}
