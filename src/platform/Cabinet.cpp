@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <libgcab.h>
 
@@ -136,7 +136,7 @@ gboolean FileStarted(GCabFile* file, gpointer data)
 
 bool IsSafeCabinetName(const QString& name)
 {
-    if (name.isEmpty() || name == "." || name == ".." || name.size() > 255)
+    if (name.isEmpty() || name == "." || name == ".." || name.toUtf8().size() > 255)
         return false;
     for (const QChar c : name) {
         if (c == '/' || c == '\\' || c.unicode() < 32 || c.unicode() == 127)
@@ -200,16 +200,20 @@ bool Cabinet::ExtractTo(const QString& name, const QString& targetPath, QString*
         SetError(error, "Nie ma takiego folderu: " + folder);
         return false;
     }
-    // A fresh temporary name in the target's folder, so that the final rename cannot cross devices.
+    // A fresh temporary file in the target's folder, so that the final rename cannot cross
+    // devices. Its name is short and plain whatever the target's name is.
     QString tempPath;
-    {
-        QTemporaryFile reserve(folder + "/." + target.fileName() + ".XXXXXX.part");
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
-            SetError(error, reserve.errorString() + ": " + folder);
+    for (int attempt = 0; tempPath.isEmpty(); ++attempt) {
+        const QString candidate =
+            folder + QString("/.vendrola-%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            tempPath = candidate;
+        } else if (errno != EEXIST || attempt > 20) {
+            SetError(error, QString::fromLocal8Bit(strerror(errno)) + ": " + folder);
             return false;
         }
-        tempPath = reserve.fileName();
     }
     auto fail = [&](const QString& text) {
         QFile::remove(tempPath);

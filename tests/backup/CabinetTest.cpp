@@ -126,6 +126,7 @@ TEST(Cabinet, SafeNames)
         {"..", false}, {".", false}, {"", false}, {"..\\x", false}, {"../x", false}, {"/etc/x", false},
         {"a/b.dat", false}, {"a\\b.dat", false}, {"C:x", false}, {"c:\\zun\\x.dat", false},
         {QString("a") + QChar(10) + "b", false}, {QString(256, 'a'), false},
+        {QString(127, QChar(0x105)), true}, {QString(128, QChar(0x105)), false},  // 254 and 256 bytes of a file name
     };
     for (const auto& [name, safe] : cases)
         EXPECT_EQ(IsSafeCabinetName(name), safe) << name.toStdString();
