@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "storage/BaseFilesFrozen.h"
+
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
@@ -168,7 +170,9 @@ void Startup::Finish()
     finished_ = true;
     // Only modules that were initialised have anything to save; a run that ended before the bases
     // were opened must not overwrite stored settings with defaults.
-    if (modulesInitialised_) {
+    // After a restore the files on disk are the restored ones: nothing in memory is written over
+    // them, settings included.
+    if (modulesInitialised_ && !BaseFilesFrozen()) {
         for (const Module& m : EndModules()) {
             try {
                 m.run();

@@ -1,5 +1,7 @@
 #include "storage/ZunList.h"
 
+#include "storage/BaseFilesFrozen.h"
+
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
@@ -354,6 +356,8 @@ void SetDataSetWriter(std::function<bool()> writer) { g_dataSetWriter = std::mov
 
 bool SaveAllBases()
 {
+    if (BaseFilesFrozen())
+        return false;  // restored files must not be overwritten by the bases in memory
     bool allSaved = true;
     ShowStatus("Zapisuję bazę danych");
     const QList<tZunList*> bases = OpenBases();

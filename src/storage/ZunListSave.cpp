@@ -2,6 +2,8 @@
 // emergency copy.
 #include "storage/ZunList.h"
 
+#include "storage/BaseFilesFrozen.h"
+
 #include "platform/Clock.h"
 #include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
@@ -110,6 +112,10 @@ bool CopyUnreadableFile(const QString& fileName)
 
 bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
 {
+    if (BaseFilesFrozen()) {
+        LastStorageError() = "Pliki baz odtworzono z kopii; program kończy pracę bez zapisywania.";
+        return false;
+    }
     // A base not read yet is read first: writing its empty memory would wipe the file.
     EnsureLoaded();
     RemoveStaleTemporaries(fileName);

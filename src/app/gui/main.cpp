@@ -11,6 +11,12 @@
 #include "shell/ui/ZunApplication.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
+#include "backup/BackupSettings.h"
+#include "backup/Restore.h"
+#include "backup/ui/BackupWindows.h"
+#include "shell/FamilyPrograms.h"
+#include "shell/ProgramEnd.h"
+#include "storage/DataSet.h"
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
@@ -48,10 +54,13 @@ void AddModules()
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
     AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
+    AddStartupModule("zestaw danych", InitDataSets, StartupPhase::Register);
+    AddStartupModule("kopie zapasowe", LoadBackupSettings, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
+    AddShutdownModule("kopie zapasowe", StoreBackupSettings);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
 }
 
@@ -83,9 +92,26 @@ void WireLauncher()
         table.HeaderRowInCaptionFont = true;
         PrintTableDocument(table, "Dane");
     });
+    RegisterLauncherAction(launcher::kBackupOptions, [] { ShowBackupOptions(0); });
+    RegisterLauncherAction(launcher::kSwitchDataSet, [] { UseOtherDataSet(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
     SetDatabaseEditorAction(DatabaseEditorAction::JournalWindow, [](int) { ShowJournal(); });
+}
+
+// Data sets and restores reach the launcher's caption and the end of the program.
+void WireBackups()
+{
+    InstallBackupWindows();
+    SetProgramEndAfterRestore([] { EndProgram(0); });
+    SetDataSetHooks({[] { return OtherFamilyProgramsRunning(false, true); },
+                     [](const QString& caption) {
+                         for (QWidget* w : QApplication::topLevelWidgets()) {
+                             if (qobject_cast<TeMain*>(w))
+                                 w->setWindowTitle(caption);
+                         }
+                     },
+                     {}});
 }
 }  // namespace
 
@@ -109,6 +135,7 @@ int main(int argc, char** argv)
     RegisterShellLauncherActions();
     RegisterShellWindows();
     WireLauncher();
+    WireBackups();
     AddModules();
 
     Startup startup(args);
@@ -120,6 +147,7 @@ int main(int argc, char** argv)
     int code = 0;
     {
         TeMain launcher;
+        launcher.setWindowTitle(DataSetCaption());
         launcher.show();
         code = app.exec();
     }

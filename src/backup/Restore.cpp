@@ -1,0 +1,198 @@
+#include "backup/Restore.h"
+
+#include "backup/BackupSettings.h"
+#include "backup/LargeCopy.h"
+#include "platform/Cabinet.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileUtils.h"
+#include "platform/Messages.h"
+#include "platform/ShellFolders.h"
+#include "platform/RootFolder.h"
+#include "storage/BaseFilesFrozen.h"
+#include "storage/BaseKinds.h"
+#include "storage/ZunList.h"
+#include "text/DateText.h"
+#include "text/MarkupEscape.h"
+
+#include <QFileInfo>
+
+namespace {
+std::function<bool(const QString&)> g_restoreWindow;
+std::function<void()> g_endProgram;
+
+QString TimeText(const QDateTime& time)
+{
+    return time.isValid() ? FormatDateEx("d mmmmm yyyy, h:nn", DateTimeValue(time.date(), time.time())) : QString();
+}
+
+// Step 2 of the restore for one line; true when restored.
+bool RestoreLineFile(const Cabinet& cabinet, const RestoreLine& line)
+{
+    if (cabinet.Find(line.name) < 0)
+        RaiseUserError("Nie znalazłem pliku w archiwum!" + line.name);
+    if (!Warn("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie utracona!" + line.markup))
+        return false;
+    if (line.target.isEmpty()) {
+        Warn("Nie udało się odtworzyć pliku!\r\n" + line.name);
+        return false;
+    }
+    QString target = line.target;
+    const QString targetName = QFileInfo(target).fileName();
+    if (targetName != line.name &&
+        !Warn("Czy zamienić nazwę?\r\n" + line.name + "\r\n" + targetName))
+        target = QFileInfo(target).absolutePath() + "/" + line.name;
+    CheckWritable(target);
+    QString error;
+    if (!cabinet.ExtractTo(line.name, target, &error)) {
+        Warn("Nie udało się odtworzyć pliku!\r\n" + error);
+        return false;
+    }
+    ProgramLog("Odtworzono plik " + target + " z kopii " + cabinet.Path());
+    Warn("Plik odtworzono pomyślnie.");
+    return true;
+}
+
+Cabinet LoadOrRaise(const QString& cabinetPath)
+{
+    if (!QFileInfo(cabinetPath).isFile())
+        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    Cabinet cabinet;
+    QString error;
+    if (!cabinet.Load(cabinetPath, &error))
+        RaiseUserError("Nie mogę odczytać archiwum " + cabinetPath + "\r\n" + error);
+    return cabinet;
+}
+}  // namespace
+
+QList<RestoreLine> RestoreLines(const Cabinet& cabinet)
+{
+    QList<RestoreLine> lines;
+    for (const CabinetEntry& entry : cabinet.Files()) {
+        RestoreLine line;
+        line.name = entry.name;
+        line.target = entry.safeName ? CurrentPathOfFile(entry.name) : QString();
+        line.registryName = RegistryNameOfFile(entry.name);
+        line.size = entry.size;
+        line.link = line.name + "|" + line.target;
+        line.markup = QString("<z>%1|%2</z> <b>%3</b>  (%4) %5 - %6<br>jako: <a href=\"%7\">%8</a>")
+                          .arg(EscapeMarkup(line.name), EscapeMarkup(line.target), EscapeMarkup(line.name),
+                               line.registryName, TimeText(entry.time), SizeWords(entry.size, false),
+                               EscapeMarkup(line.link), EscapeMarkup(line.target));
+        lines.append(line);
+    }
+    return lines;
+}
+
+qint64 ExtractFromCabinet(const QString& cabinetPath, const QString& name, const QString& target, QString* error)
+{
+    Cabinet cabinet;
+    if (!cabinet.Load(cabinetPath, error))
+        return -1;
+    const int index = cabinet.Find(name);
+    if (index < 0) {
+        if (error)
+            *error = "Nie znalazłem pliku " + name + "\r\nw archiwum \r\n" + cabinetPath;
+        return -1;
+    }
+    if (!cabinet.ExtractTo(name, target, error))
+        return -1;
+    return cabinet.Files()[index].size;
+}
+
+int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& chosen)
+{
+    const Cabinet cabinet = LoadOrRaise(cabinetPath);
+    int count = 0;
+    for (const RestoreLine& line : chosen)
+        count += RestoreLineFile(cabinet, line) ? 1 : 0;
+    if (count == 0) {
+        Warn("Nie udało się odtworzyć żadnych plików!");
+        return 0;
+    }
+    Warn("!Liczba odtworzonych plików: " + QString::number(count) +
+         "\r\nAby odtworzone pliki zostały zachowane, program musi teraz zakończyć pracę.");
+    EndProgramAfterRestore();
+    return count;
+}
+
+int RestoreCheckedFiles(const QString& cabinetPath, const QList<RestoreLine>& checked)
+{
+    if (checked.isEmpty())
+        RaiseUserError("Wybierz jakieś pliki do odtworzenia!");
+    Warn("Jeśli aktualnie są uruchomione jakieś inne programy ZUN, zakmnij je teraz - inaczej odtwarzanie danych się nie powiedzie.");
+    return RestoreChosenFiles(cabinetPath, checked);
+}
+
+void SetRestoreWindow(std::function<bool(const QString&)> window) { g_restoreWindow = std::move(window); }
+
+bool RestoreFromCabinet(const QString& cabinetPath)
+{
+    if (!QFileInfo(cabinetPath).isFile())
+        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    return g_restoreWindow ? g_restoreWindow(cabinetPath) : false;
+}
+
+void RestoreFromBackupList(const QString& cabinetPath, bool makeCopyFirst)
+{
+    if (!QFileInfo(cabinetPath).isFile())
+        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    if (!Warn("Czy spróbować odtworzyć dane z kopii zapasowej?\r\n" + cabinetPath))
+        return;
+    if (makeCopyFirst ||
+        Warn("Wykonać kopię zapasową aktualnie istniejących danych na wypadek, gdyby coś poszło nie tak?"))
+        MakeLargeCopy(QString(), false, false, false, true);
+    if (RestoreFromCabinet(cabinetPath) && Warn("Aby zachować integralność danych, zamknę teraz program."))
+        EndProgramAfterRestore();
+}
+
+bool RestoreOneFile(const QString& cabinetPath, const QString& name, const QString& target)
+{
+    if (!QFileInfo(cabinetPath).isFile())
+        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    if (name.isEmpty())
+        RaiseUserError("Nie podano nazwy pliku!");
+    if (target.isEmpty())
+        RaiseUserError("Nie podano lokalizacji docelowej!");
+    if (QFileInfo::exists(target) &&
+        !Warn("Plik docelowy już istnieje. Czy chcesz utracić całą jego zawartość??\r\n" + target))
+        return false;
+    const Cabinet cabinet = LoadOrRaise(cabinetPath);
+    if (cabinet.Find(name) < 0)
+        RaiseUserError("Nie znalazłem pliku " + name + "\r\nw archiwum \r\n" + cabinetPath);
+    QString error;
+    const qint64 size = ExtractFromCabinet(cabinetPath, name, target, &error);
+    if (size < 0) {
+        Warn("Nie udało się odtworzyć pliku!\r\n" + error);
+        return false;
+    }
+    Warn("Plik wypakowano pomyślnie, rozmiar: " + SizeWords(size, true));
+    return true;
+}
+
+QString ExtractBaseForMerge(const QString& cabinetPath, const QString& baseFileName)
+{
+    const QString target = Dialogs().SaveFileName(FileDialogRequest{
+        "Gdzie wypakować ten plik?", DesktopFolder(), DesktopFolder() + baseFileName, baseFileName + " (" + baseFileName + ")"});
+    if (target.isEmpty())
+        return {};
+    return RestoreOneFile(cabinetPath, baseFileName, target) ? target : QString();
+}
+
+void SetProgramEndAfterRestore(std::function<void()> end) { g_endProgram = std::move(end); }
+
+void EndProgramAfterRestore()
+{
+    FreezeBaseFiles();
+    ProgramLog("Po odtworzeniu plików program kończy pracę");
+    if (g_endProgram)
+        g_endProgram();
+}
+
+QString BackupListLine(const QString& path)
+{
+    const QFileInfo info(path);
+    return QString("%1<br><b>%2, %3</b><z>%4</z> <a href=\"%5\">Odtwórz z tej kopii</a>")
+        .arg(EscapeMarkup(path), LongDateTime(FileTimeOf(path)), SizeWords(info.size(), false), EscapeMarkup(path),
+             EscapeMarkup(path));
+}

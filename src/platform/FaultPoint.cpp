@@ -1,0 +1,12 @@
+#include "platform/FaultPoint.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+void FaultPoint(const char* name)
+{
+    const char* wanted = std::getenv("VENDROLA_FAULT_POINT");
+    if (wanted && std::strcmp(wanted, name) == 0)
+        std::raise(SIGKILL);
+}
