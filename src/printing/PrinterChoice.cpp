@@ -18,6 +18,13 @@ PrinterChoiceRequest RequestFor(const QString& jobTitle, bool fixedForm)
 
 PrinterChoice ChoosePrinter(const QString& jobTitle) { return Dialogs().ChoosePrinter(RequestFor(jobTitle, false)); }
 
+PrinterChoice ChoosePrinterInOrientation(const QString& jobTitle, bool landscape)
+{
+    PrinterChoiceRequest request = RequestFor(jobTitle, false);
+    request.landscape = landscape;
+    return Dialogs().ChoosePrinter(request);
+}
+
 PrinterChoice ChoosePrinterFixedForm(const QString& jobTitle)
 {
     return Dialogs().ChoosePrinter(RequestFor(jobTitle, true));

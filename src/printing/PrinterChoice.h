@@ -6,6 +6,8 @@
 
 // The printer choice before a job, through the dialog seam.
 PrinterChoice ChoosePrinter(const QString& jobTitle);
+// For a job whose orientation is set by its window (envelopes): the dialog opens in it.
+PrinterChoice ChoosePrinterInOrientation(const QString& jobTitle, bool landscape);
 // For pre-printed forms: printer, copies and orientation stay as they are.
 PrinterChoice ChoosePrinterFixedForm(const QString& jobTitle);
 

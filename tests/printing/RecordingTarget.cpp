@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextItem>
 
 namespace {
@@ -30,7 +31,10 @@ public:
     void drawEllipse(const QRectF& r) override { Current().ellipses << painter()->transform().mapRect(r); }
     void drawRects(const QRectF*, int) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
+    void drawPath(const QPainterPath& path) override
+    {
+        Current().paths << RecordedPath{painter()->transform().mapRect(path.boundingRect()), painter()->pen().style()};
+    }
 
 private:
     QPointF Map(const QPointF& p) const { return painter()->transform().map(p); }
@@ -146,7 +150,8 @@ PrinterMetrics A4Metrics(int dpi, int unprintableTenths)
 RecordingPrinter::RecordingPrinter(const PrinterMetrics& metrics) : last_(std::make_shared<Recording>())
 {
     auto rec = last_;
-    SetPrintTargetFactory([metrics, rec](const PrinterChoice&) -> std::unique_ptr<PrintTarget> {
+    SetPrintTargetFactory([metrics, rec](const PrinterChoice& choice) -> std::unique_ptr<PrintTarget> {
+        rec->choice = choice;
         return std::make_unique<RecordingPrintTarget>(metrics, rec);
     });
 }

@@ -22,9 +22,14 @@ struct RecordedLine {
     qreal width;
     Qt::PenStyle style;
 };
+struct RecordedPath {
+    QRectF bounds;
+    Qt::PenStyle style;
+};
 struct RecordedPage {
     QList<RecordedText> texts;
     QList<RecordedLine> lines;
+    QList<RecordedPath> paths;  // rounded rectangles and other outlines
     QList<QRectF> ellipses;
     QString AllText() const;  // the texts joined with spaces
     // The first text containing part, or nullptr.
@@ -34,6 +39,7 @@ struct RecordedPage {
 struct Recording {
     QList<RecordedPage> pages;
     QString title;
+    PrinterChoice choice;  // what the job was begun with (paper, orientation)
     bool started = false;
     bool finished = false;
 };
