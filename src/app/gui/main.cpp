@@ -10,10 +10,14 @@
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
 #include "payments/Journal.h"
+#include "persons/PersonBases.h"
 #include "persons/PersonsModule.h"
+#include "persons/ui/TeImportzDbf.h"
 #include "persons/ui/PersonWindows.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
+#include "printing/ui/TeDrukowanieKopert.h"
+#include "printing/ui/TeNowaStronaADresowa.h"
 #include "printing/ui/TeZunPrinterDialog.h"
 #include "shell/LauncherMenu.h"
 #include "storage/RecordClasses.h"
@@ -44,6 +48,9 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kImportDbf, [] { ImportPersonsFromDbf(kContractorsKind); });
+    RegisterLauncherAction(launcher::kEnvelopes, [] { OpenEnvelopeDialog(nullptr, nullptr); });
+    RegisterLauncherAction(launcher::kAddressPage, [] { OpenAddressPageWizard(); });
 }
 }  // namespace
 
