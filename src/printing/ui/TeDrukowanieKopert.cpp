@@ -201,6 +201,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
     form->addRow(QString(), cbMiastoWielkimi_);
     grid->addLayout(form, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
 
     // Printer and the two pages.
     auto* printerForm = new QFormLayout;
@@ -208,7 +209,10 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
     printerForm->addRow(lbKopertyBin_, cbKopertyBin_);
 
     auto* koperta = Named(new QWidget, "tsKoperta");
-    auto* kopertaForm = new QFormLayout(koperta);
+    auto* kopertaLayout = new QVBoxLayout(koperta);
+    auto* kopertaForm = new QFormLayout;
+    kopertaLayout->addLayout(kopertaForm);
+    kopertaLayout->addStretch();
     kopertaForm->addRow(new QLabel("Ta drukarka akceptuje następujące formaty papieru:"));
     kopertaForm->addRow(cbKopertyDrukarki_);
     cbKopertyOrientation_->addItem("w pionie");
