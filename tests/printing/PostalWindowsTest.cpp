@@ -147,6 +147,7 @@ TEST_F(PostalWindowsTest, EnvelopeDialogNeedsASenderAndRemembersItsChoices)
         Child<QComboBox>(dialog, "cbKoperta")->setCurrentIndex(4);  // DL
         Child<QRadioButton>(dialog, "rbOkPraweSrodek")->setChecked(true);
         Child<QCheckBox>(dialog, "cbZwrotna")->setChecked(true);
+        Child<QComboBox>(dialog, "eLewy")->insertItem(0, "Priorytet");
         EXPECT_EQ(dialog.WindowPosition(), 5);
         EXPECT_FALSE(Child<QRadioButton>(dialog, "rbOkPraweSrodek")->isEnabled());
     }
@@ -154,6 +155,8 @@ TEST_F(PostalWindowsTest, EnvelopeDialogNeedsASenderAndRemembersItsChoices)
     EXPECT_EQ(Child<QComboBox>(again, "cbKoperta")->currentIndex(), 4);
     EXPECT_TRUE(Child<QRadioButton>(again, "rbOkPraweSrodek")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(again, "cbZwrotna")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(again, "eLewy")->itemText(0), "Priorytet");  // the notes typed before
+    EXPECT_EQ(Child<QComboBox>(again, "eLewy")->currentText(), "");
 }
 
 TEST_F(PostalWindowsTest, AddressPageWizardWalksItsPagesAndPrintsTheLetter)

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
+#include "platform/Settings.h"
 #include "printing/AddressPage.h"
 #include "printing/PrintJob.h"
 #include "printing/ui/PrintWindows.h"
@@ -44,6 +45,16 @@ constexpr const char* kSection = "Koperta";
 constexpr int kEnvelopeKind = 18;
 constexpr int kAddressPageKind = 39;
 const QString kPdfPrinter = "(zapis do pliku PDF)";
+constexpr int kHistoryLength = 20;  // lower-left notes remembered
+
+QStringList ReadHistory()
+{
+    QStringList history;
+    const int count = std::min(ReadSettingInt(kSection, "eLewy.Historia.Count", 0), kHistoryLength);
+    for (int i = 0; i < count; ++i)
+        history << ReadSetting(kSection, "eLewy.Historia." + QString::number(i), {});
+    return history;
+}
 
 template <typename T>
 T* Named(T* widget, const char* name)
@@ -349,6 +360,8 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
     });
 
     RestoreControls(kSection, Remembered());
+    eLewy_->addItems(ReadHistory());
+    eLewy_->setCurrentText({});
     rbAdresat_->setChecked(true);
     remember_ = true;
     RefreshAddressee();
@@ -361,8 +374,15 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
 
 TeDrukowanieKopert::~TeDrukowanieKopert()
 {
-    if (remember_)
-        StoreControls(kSection, Remembered());
+    if (!remember_)
+        return;
+    StoreControls(kSection, Remembered());
+    QStringList history;
+    for (int i = 0; i < eLewy_->count() && i < kHistoryLength; ++i)
+        history << eLewy_->itemText(i);
+    WriteSettingInt(kSection, "eLewy.Historia.Count", int(history.size()));
+    for (int i = 0; i < history.size(); ++i)
+        WriteSetting(kSection, "eLewy.Historia." + QString::number(i), history[i]);
 }
 
 QList<QWidget*> TeDrukowanieKopert::Remembered() const
