@@ -38,6 +38,17 @@ bool IsBackupCabinet(const QString& file)
     return file.endsWith(".cab", Qt::CaseInsensitive) || file.endsWith(".zun", Qt::CaseInsensitive);
 }
 
+namespace {
+CabinetBaseExtractor& Extractor()
+{
+    static CabinetBaseExtractor extractor;
+    return extractor;
+}
+}  // namespace
+
+void SetCabinetBaseExtractor(CabinetBaseExtractor extractor) { Extractor() = std::move(extractor); }
+bool CanMergeFromCabinets() { return bool(Extractor()); }
+
 bool SameFile(const QString& a, const QString& b)
 {
     return !a.isEmpty() && !b.isEmpty() && PathOf(a) == PathOf(b);
@@ -47,6 +58,10 @@ MergeOutcome MergeBaseFile(tZunList& base, const DatabaseTab& tab, const QString
 {
     if (SameFile(file, base.FileName))
         RaiseUserError("Nie możesz zassać już wczytanej bazy " + tab.word + "!");
+    if (IsBackupCabinet(file) && CanMergeFromCabinets()) {
+        const QString extracted = Extractor()(file, FileNameOfBase(base, tab));
+        return extracted.isEmpty() ? MergeOutcome() : MergeBaseFile(base, tab, extracted, ask);
+    }
     if (IsBackupCabinet(file))
         RaiseUserError("Ten plik jest kopią zapasową:\r\n" + file +
                        "\r\nScalanie z kopią zapasową będzie możliwe, gdy program zyska obsługę kopii zapasowych. "
@@ -116,9 +131,11 @@ bool MergeChosenFile(const DatabaseTab& tab)
     if (!base || tab.foreignText.isEmpty())
         return false;
     const QString own = FileNameOfBase(*base, tab);
-    // Backup cabinets are not offered until the program can read them.
-    const QString file = Dialogs().OpenFileName({"Import z pliku", ProgramFolder(), own,
-                                                 "Pliki " + own + " (" + own + "*);;Wszystkie pliki (*)"});
+    // Backup cabinets are offered once the program can read them.
+    QString filter = "Pliki " + own + " (" + own + "* " + own.toUpper() + "* " + own.toLower() + "*)";
+    if (CanMergeFromCabinets())
+        filter += ";;Kopie zapasowe (*.cab *.zun *.CAB *.ZUN)";
+    const QString file = Dialogs().OpenFileName({"Import z pliku", ProgramFolder(), own, filter + ";;Wszystkie pliki (*)"});
     if (file.isEmpty())
         return false;
     const MergeOutcome outcome = MergeBaseFile(*base, tab, file, true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class tZunList;
 struct DatabaseTab;
@@ -25,6 +26,13 @@ MergeOutcome MergeBaseFile(tZunList& base, const DatabaseTab& tab, const QString
 // The whole editor action: the open dialog, the merge, SaveAllBases and the final report. False
 // when nothing was merged.
 bool MergeChosenFile(const DatabaseTab& tab);
+
+// Takes the base's file out of a backup cabinet for merging (installed by the backups): the
+// extracted file's path, or empty when the user cancelled or the extraction failed (it says why).
+// Without it, merging from a cabinet is refused with a message.
+using CabinetBaseExtractor = std::function<QString(const QString& cabinet, const QString& baseFileName)>;
+void SetCabinetBaseExtractor(CabinetBaseExtractor extractor);
+bool CanMergeFromCabinets();
 
 // Whether a file name is a backup cabinet (its suffix, letter case ignored).
 bool IsBackupCabinet(const QString& file);

@@ -80,6 +80,8 @@ struct PrinterChoice {
     int copies = 1;
     bool landscape = false;
     QString pdfPath;         // for SavePdf
+    int pageSizeId = -1;     // QPageSize::PageSizeId of the job's paper; -1: the printer's own (A4 for PDF)
+    int paperSource = -1;    // QPrinter::PaperSource of the job; -1: the printer's own
 };
 
 class DialogSeam {

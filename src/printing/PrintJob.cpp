@@ -37,6 +37,9 @@ struct JobState {
     bool pdfLandscape = false;
     QStringList pdfFiles;
     bool offerLandscape = false;  // for the next job only
+    // The paper scope of envelope jobs.
+    bool paperScope = false;
+    JobPaper paper;
 };
 
 JobState& Job()
@@ -146,7 +149,12 @@ bool Begin(const QString& title, bool punchMargin, bool invoiceMode, bool useUse
     j.useUserMargins = useUserMargins;
     j.punchMargin = punchMargin;
     SetProgramCursor(-1);
-    const PrinterChoice choice = choose();
+    PrinterChoice choice = choose();
+    if (j.paperScope) {
+        choice.pageSizeId = j.paper.pageSizeId;
+        choice.paperSource = j.paper.paperSource;
+        choice.landscape = j.paper.landscape;
+    }
     const bool started = StartJob(title, choice);
     return started;
 }
@@ -175,10 +183,15 @@ bool BeginDocument(const QString& title, bool punchMargin, bool invoiceMode, boo
             return c;
         }
         SetProgramCursor(0);
-        const PrinterChoice c = landscape ? ChoosePrinter(title, true) : ChoosePrinter(title);
+        const PrinterChoice c = j.paperScope ? ChoosePrinter(title, j.paper.landscape)
+                                : landscape    ? ChoosePrinter(title, true)
+                                               : ChoosePrinter(title);
         SetProgramCursor(-1);
         if (c.action != PrinterChoice::Action::Cancel) {
+            const bool orientationBefore = j.lastChoice.landscape;
             j.lastChoice = c;
+            if (j.paperScope)
+                j.lastChoice.landscape = orientationBefore;  // the envelope's orientation stays with it
             j.haveChoice = true;
         }
         return c;
@@ -258,6 +271,14 @@ void AbandonDocument()
     j.jobPrinted = false;
     SetProgramCursor(0);
 }
+
+JobPaperScope::JobPaperScope(const JobPaper& paper)
+{
+    Job().paperScope = true;
+    Job().paper = paper;
+}
+
+JobPaperScope::~JobPaperScope() { Job().paperScope = false; }
 
 PdfOutputScope::PdfOutputScope(const QString& path, bool landscape)
 {

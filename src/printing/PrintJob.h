@@ -46,6 +46,22 @@ public:
     QStringList Files() const;  // the files written so far
 };
 
+// The paper, orientation and paper source of the jobs begun while a scope lives (envelopes); the
+// printer's own paper and the orientation chosen before come back when it ends, so the next
+// document does not inherit them. Scopes do not nest.
+struct JobPaper {
+    int pageSizeId = -1;   // QPageSize::PageSizeId; -1 keeps the printer's own
+    bool landscape = false;
+    int paperSource = -1;  // QPrinter::PaperSource; -1 keeps the printer's own
+};
+class JobPaperScope {
+public:
+    explicit JobPaperScope(const JobPaper& paper);
+    ~JobPaperScope();
+    JobPaperScope(const JobPaperScope&) = delete;
+    JobPaperScope& operator=(const JobPaperScope&) = delete;
+};
+
 int CurrentPageNumber();
 int LastJobPageCount();   // pages of the last ended job
 bool JobActive();

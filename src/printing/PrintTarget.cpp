@@ -14,15 +14,21 @@ public:
     {
         const QPageLayout::Orientation orientation =
             choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        const QPageSize paper(choice.pageSizeId >= 0 ? QPageSize::PageSizeId(choice.pageSizeId) : QPageSize::A4);
         if (choice.action == PrinterChoice::Action::SavePdf || QPrinterInfo::availablePrinters().isEmpty()) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
             printer_.setResolution(kPdfResolution);
             printer_.setOutputFileName(choice.pdfPath);
-            printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
+            printer_.setPageLayout(QPageLayout(paper, orientation, QMarginsF()));
             pdf_ = true;
         } else {
             if (!choice.printerName.isEmpty())
                 printer_.setPrinterName(choice.printerName);
+            // A job with paper of its own (envelopes) sets it on this job's printer object only.
+            if (choice.pageSizeId >= 0)
+                printer_.setPageSize(paper);
+            if (choice.paperSource >= 0)
+                printer_.setPaperSource(QPrinter::PaperSource(choice.paperSource));
             printer_.setPageOrientation(orientation);
         }
         printer_.setCopyCount(std::max(1, choice.copies));

@@ -23,6 +23,10 @@ QList<LauncherMenuItem> LauncherPopupMenu()
             {"import kontrahentów z .dbf...", "miImportDbf", kImportDbf, {}},
         }},
         {"Dziennik...", "miDziennik", kJournal, {}},
+        {"P&oczta", "miPoczta", {}, {
+            {"Drukowanie &kopert...", "miKoperty", kEnvelopes, {}},
+            {"&Strona adresowa do koperty z okienkiem...", "miStronaAdresowa", kAddressPage, {}},
+        }},
         {"&Przelewy", "miPrzelewy", {}, {
             {"Nowy przelew... >", "miNowyPrzelew", kNewTransfer, {}},
             {"Nowa wpłata ZUS... >", "miNowaWplataZus", kNewZusPayment, {}},

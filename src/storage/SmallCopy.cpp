@@ -1,4 +1,5 @@
 #include "storage/SmallCopy.h"
+#include "storage/SmallCopyPruning.h"
 
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,31 +21,6 @@ bool SettingIsTrue(const QString& name, bool defaultValue)
     return text == "tak" || text == "1" || text == "yes" || text == "ok" || text == "true" || text == "prawda";
 }
 
-// Deletes the older copies of the same base; reports what it freed.
-void PruneSmallCopies(const QString& baseFile, const QString& keep, int ageDays)
-{
-    const QFileInfo base(baseFile);
-    const QDir folder = base.absoluteDir();
-    int count = 0;
-    qint64 bytes = 0;
-    for (const QFileInfo& copy : folder.entryInfoList({"Kopia * " + base.fileName()}, QDir::Files)) {
-        if (copy.absoluteFilePath() == QFileInfo(keep).absoluteFilePath())
-            continue;
-        const int day = int(std::floor(FileTimeOf(copy.absoluteFilePath())));
-        if (TodayNumber() - day < ageDays)
-            continue;
-        const qint64 size = copy.size();
-        if (QFile::remove(copy.absoluteFilePath())) {
-            ++count;
-            bytes += size;
-        } else {
-            Warn("Nie udało się usunąć pliku!\r\n" + copy.absoluteFilePath());
-        }
-    }
-    if (count > 0)
-        Warn("Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
-             "\r\nZaoszczędziłem ogółem: " + QString::number(bytes / 1000) + " kB");
-}
 }  // namespace
 
 SmallCopySettings ReadSmallCopySettings()
@@ -99,7 +74,7 @@ bool MakeCopy(const QString& baseFile, bool prune, QString* linkedCopy)
         if (linked)
             *linkedCopy = copy;
         if (prune && settings.pruneAutomatically)
-            PruneSmallCopies(baseFile, copy, settings.pruneAfterDays);
+            PruneOldSmallCopies(baseFile, copy, settings.pruneAfterDays);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextItem>
 
 namespace {
@@ -34,7 +35,10 @@ public:
             Current().rects << RecordedRect{painter()->transform().mapRect(rects[i]), painter()->brush().color()};
     }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
+    void drawPath(const QPainterPath& path) override
+    {
+        Current().paths << RecordedPath{painter()->transform().mapRect(path.boundingRect()), painter()->pen().style()};
+    }
 
 private:
     QPointF Map(const QPointF& p) const { return painter()->transform().map(p); }
@@ -150,7 +154,8 @@ PrinterMetrics A4Metrics(int dpi, int unprintableTenths)
 RecordingPrinter::RecordingPrinter(const PrinterMetrics& metrics) : last_(std::make_shared<Recording>())
 {
     auto rec = last_;
-    SetPrintTargetFactory([metrics, rec](const PrinterChoice&) -> std::unique_ptr<PrintTarget> {
+    SetPrintTargetFactory([metrics, rec](const PrinterChoice& choice) -> std::unique_ptr<PrintTarget> {
+        rec->choice = choice;
         return std::make_unique<RecordingPrintTarget>(metrics, rec);
     });
 }

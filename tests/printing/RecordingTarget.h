@@ -26,10 +26,15 @@ struct RecordedRect {
     QRectF rect;
     QColor fill;
 };
+struct RecordedPath {
+    QRectF bounds;
+    Qt::PenStyle style;
+};
 struct RecordedPage {
     QList<RecordedText> texts;
     QList<RecordedRect> rects;  // filled rectangles
     QList<RecordedLine> lines;
+    QList<RecordedPath> paths;  // rounded rectangles and other outlines
     QList<QRectF> ellipses;
     QString AllText() const;  // the texts joined with spaces
     // The first text containing part, or nullptr.
@@ -39,6 +44,7 @@ struct RecordedPage {
 struct Recording {
     QList<RecordedPage> pages;
     QString title;
+    PrinterChoice choice;  // what the job was begun with (paper, orientation)
     bool started = false;
     bool finished = false;
 };

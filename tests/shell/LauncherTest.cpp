@@ -63,8 +63,10 @@ TEST_F(Launcher, ElementsAndTheWholeMenuInOrder)
     EXPECT_EQ(main.windowTitle(), "Vendrola");
 
     const QMenu* menu = main.PopupMenu();
-    EXPECT_EQ(Captions(menu), (QStringList{"Bazy danych", "Dziennik...", "&Przelewy", "&Kasa...", "Ustawienia",
-                                           "Pomo&c", "Zamówienia", "Zamknij"}));
+    EXPECT_EQ(Captions(menu), (QStringList{"Bazy danych", "Dziennik...", "P&oczta", "&Przelewy", "&Kasa...",
+                                           "Ustawienia", "Pomo&c", "Zamówienia", "Zamknij"}));
+    EXPECT_EQ(Captions(Submenu(menu, "P&oczta")),
+              (QStringList{"Drukowanie &kopert...", "&Strona adresowa do koperty z okienkiem..."}));
     EXPECT_EQ(Captions(Submenu(menu, "Bazy danych")),
               (QStringList{"Edycja baz danych...", "użytkownicy...", "kontrahenci...", "import kontrahentów z .dbf..."}));
     EXPECT_EQ(Captions(Submenu(menu, "&Przelewy")),

@@ -162,9 +162,9 @@ QWidget* TeModulBazyDanych::MakePage(const DatabaseTab& tab)
         const QString name = base && !base->FileName.isEmpty() ? QFileInfo(base->FileName).fileName()
                                                                : DefaultFileNameOfKind(tab.kind);
         QPushButton* merge = Button("Z innego pliku " + name + "... »", "bScal", [&tab] { MergeChosenFile(tab); }, open);
-        merge->setToolTip("Dodaje pozycje z innej kopii pliku " + name +
-                          ", pomijając duplikaty.\nScalanie z kopią zapasową (zunkopia*.cab) będzie możliwe, "
-                          "gdy program zyska obsługę kopii zapasowych.");
+        merge->setToolTip("Dodaje pozycje z innej kopii pliku " + name + ", pomijając duplikaty." +
+                          (CanMergeFromCabinets() ? QString("\nMożna też wskazać kopię zapasową (zunkopia*.zun, *.cab).")
+                                                  : QString()));
         actions->addWidget(merge);
     }
     if (tab.banks)
