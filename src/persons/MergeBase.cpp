@@ -28,11 +28,6 @@ QString PathOf(const QString& file)
 }
 }  // namespace
 
-QString ItemCountObjectText(qint64 count)
-{
-    return QString::number(count) + " " + PluralNoun(count, "pozycję", "pozycje", "pozycji");
-}
-
 bool IsBackupCabinet(const QString& file)
 {
     return file.endsWith(".cab", Qt::CaseInsensitive) || file.endsWith(".zun", Qt::CaseInsensitive);

@@ -38,5 +38,3 @@ bool CanMergeFromCabinets();
 bool IsBackupCabinet(const QString& file);
 // Whether two names point at one file (canonical full paths; absolute clean paths when missing).
 bool SameFile(const QString& a, const QString& b);
-// "3 pozycje" as the object of a verb: "1 pozycję", "3 pozycje", "5 pozycji".
-QString ItemCountObjectText(qint64 count);

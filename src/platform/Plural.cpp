@@ -18,3 +18,4 @@ QString CountText(qint64 count, const QString& one, const QString& few, const QS
 }
 
 QString ItemCountText(qint64 count) { return CountText(count, "pozycja", "pozycje", "pozycji"); }
+QString ItemCountObjectText(qint64 count) { return CountText(count, "pozycję", "pozycje", "pozycji"); }

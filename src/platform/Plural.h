@@ -12,3 +12,5 @@ QString CountText(qint64 count, const QString& one, const QString& few, const QS
 
 // "1 pozycja", "3 pozycje", "5 pozycji", "22 pozycje", "112 pozycji".
 QString ItemCountText(qint64 count);
+// The same as the object of a sentence ("baza zawiera 1 pozycję").
+QString ItemCountObjectText(qint64 count);

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
+#include "platform/Plural.h"
 #include "platform/Progress.h"
 #include "storage/BaseKinds.h"
 #include "storage/EzunException.h"
@@ -25,7 +26,7 @@ QString LimitText(const QString& base)
 {
     return QString("Baza danych %1 może zawierać najwyżej %2. Nie można dodać kolejnej pozycji; "
                    "usuń zbędne pozycje albo zacznij nową bazę.")
-        .arg(base, ItemCountText(kShortListLimit));
+        .arg(base, ItemCountObjectText(kShortListLimit));
 }
 
 std::vector<std::pair<int, ItemRemovalObserver>>& RemovalObservers()
@@ -242,7 +243,7 @@ void tZunList::StoreToStream(tZunStream& stream) const
         throw EzunException(QString("Baza danych %1 zawiera %2, a jej plik może pomieścić najwyżej %3. "
                                     "Nie zapisuję jej, aby nie uszkodzić pliku; dane w pamięci i na dysku "
                                     "pozostają bez zmian.")
-                                .arg(BaseName(), ItemCountText(count), QString::number(kShortListLimit)));
+                                .arg(BaseName(), ItemCountObjectText(count), QString::number(kShortListLimit)));
     if (wide) {
         stream.WriteInt32(qint32(count));
         stream.WriteInt32(qint32(qMax<size_t>(items_.capacity(), items_.size())));

@@ -122,9 +122,6 @@ using ItemRemovalObserver = std::function<void(tZunList& list, ZunPersistent* it
 int AddItemRemovalObserver(ItemRemovalObserver observer);
 void RemoveItemRemovalObserver(int id);
 
-// "1 pozycję", "3 pozycje", "5 pozycji": a count of records as the object of a sentence.
-QString ItemCountText(qint64 count);
-
 // Most items a short-form list body can hold.
 inline constexpr int kShortListLimit = 32767;
 

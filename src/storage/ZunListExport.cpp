@@ -52,15 +52,13 @@ bool tZunList::ExportToFile(const QString& fileName, QChar separator)
     return true;
 }
 
-QString ItemCountText(qint64 count) { return CountText(count, "pozycję", "pozycje", "pozycji"); }
-
 QString tZunList::InfoText()
 {
-    return "baza zawiera " + ItemCountText(Count()) + "\r\n" + FileDescription(FileName);
+    return "baza zawiera " + ItemCountObjectText(Count()) + "\r\n" + FileDescription(FileName);
 }
 
 QString tZunGenericLIst::InfoText()
 {
     return QString("baza zawiera %1\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
-        .arg(ItemCountText(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
+        .arg(ItemCountObjectText(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
 }

@@ -125,7 +125,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         LastStorageError() = QString("Baza danych %1 zawiera %2, a jej plik może pomieścić najwyżej %3. "
                                      "Nie zapisuję jej, aby nie uszkodzić pliku; dane w pamięci i na dysku "
                                      "pozostają bez zmian. Usuń zbędne pozycje i zapisz ponownie.")
-                                 .arg(BaseName(), ItemCountText(qint64(items_.size())), QString::number(kShortListLimit));
+                                 .arg(BaseName(), ItemCountObjectText(qint64(items_.size())), QString::number(kShortListLimit));
         Warn("%" + LastStorageError());
         return false;
     }
