@@ -68,9 +68,10 @@ void RequireJournalRoom(bool toPlan) { (toPlan ? PlanBase() : JournalBase()).Req
 
 TDziennikItem* AddJournalEntry(const JournalEntryData& data)
 {
-    // A document only previewed is not recorded; a planned one was never meant to be printed yet, so
-    // whatever the last print job was does not concern it.
-    if (PreviewMode() && !data.toPlan)
+    // A document only previewed is not recorded; a planned one was never meant to be printed yet, and
+    // one saved without printing was not printed at all, so whatever the last print job was does not
+    // concern them.
+    if (PreviewMode() && !data.toPlan && !data.savedWithoutPrinting)
         return nullptr;
     tZunList& home = data.toPlan ? PlanBase() : JournalBase();
     home.RequireRoomFor(1);

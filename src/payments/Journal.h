@@ -45,6 +45,7 @@ struct JournalEntryData {
     bool toPlan = false;
     bool printAmount = false;
     bool printDate = false;
+    bool savedWithoutPrinting = false;  // recorded on purpose without a print job ("Zapisz, nie drukuj")
 };
 
 // Records a printed document: a new entry at the top of the journal (or of the plan with toPlan),

@@ -10,7 +10,9 @@
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
 #include "payments/Journal.h"
+#include "payments/ui/CashSlipWindows.h"
 #include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeNoweKasowe.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
@@ -48,6 +50,9 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
+    RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
+    RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
+    InstallCashSlipWindows();
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ void Mark(QLineEdit& field, bool valid, const QString& hint)
 }
 }  // namespace
 
-std::optional<double> ParseTypedDate(const QString& text)
+std::optional<double> ParseJournalDate(const QString& text)
 {
     static const QRegularExpression dayFirst("^\\s*(\\d{1,2})[-./ ](\\d{1,2})[-./ ](\\d{4})\\s*$");
     static const QRegularExpression yearFirst("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$");
@@ -77,7 +77,7 @@ std::optional<double> JournalDateField::Date() const
 {
     if (text().trimmed().isEmpty())
         return 0.0;
-    const auto day = ParseTypedDate(text());
+    const auto day = ParseJournalDate(text());
     if (!day)
         return std::nullopt;
     return *day + timeOfDay_;

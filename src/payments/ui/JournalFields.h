@@ -31,4 +31,4 @@ private:
 };
 
 // Reads "15-03-2024" and the like; none for anything that is not a real date.
-std::optional<double> ParseTypedDate(const QString& text);
+std::optional<double> ParseJournalDate(const QString& text);
