@@ -106,7 +106,9 @@ TableDocument CashSlipDocument(const SlipPrintData& slip, int copy)
     TableDocument doc;
     doc.TitleBlock = "<opisfont>nazwa i adres wystawcy:<br><textfont>" + PartyDescription(slip.issuer) +
                      "<br><br><titlefont>" + kindName + "  " +
-                     EscapeMarkup(slip.numberText) + "<ind x=\"50%\">" + label +
+                     EscapeMarkup(slip.numberText) +
+                     // A number longer than the usual 12 characters would run into the copy label.
+                     (slip.numberText.size() > kNumberMax ? "<br>" : "") + "<ind x=\"50%\">" + label +
                      "<ind x=\"50%\"><textfont>data wystawienia: <b>" + dateText + "</b>";
     doc.UpperLeft = "<left><opisfont>" + QString(kw ? "wypłacający:" : "wpłacający:") + "<br><textfont>" +
                     PartyDescription(slip.client) + "<br>";

@@ -115,6 +115,7 @@ void TeNoweKasowe::Build()
     auto* cashierLayout = new QHBoxLayout(cashier);
     cbUser_ = new QComboBox;
     cbUser_->setObjectName("cbUser");
+    cbUser_->setMinimumContentsLength(28);
     cashierLayout->addWidget(cbUser_, 1);
     auto* szukajKasjera = LinkButton("wyszukaj", this);
     auto* edytujKasjerow = LinkButton("edytuj", this);
@@ -172,6 +173,7 @@ void TeNoweKasowe::Build()
     cbKlient_->setObjectName("cbKlient");
     cbKlient_->setEditable(true);
     cbKlient_->setInsertPolicy(QComboBox::NoInsert);
+    cbKlient_->setMinimumContentsLength(28);
     auto* klientRow = new QHBoxLayout;
     klientRow->addWidget(cbKlient_, 1);
     auto* szukajKlienta = LinkButton("wyszukaj", this);
@@ -420,7 +422,7 @@ CashSlip TeNoweKasowe::Slip() const
 
 void TeNoweKasowe::Issue(bool print)
 {
-    if (!TzunDateEdit::RefuseInvalid(this))
+    if (TzunDateEdit::RefuseInvalid(this))
         return;
     if (!ceKwota_->Amount())
         RaiseUserError("Musisz podać kwotę wpłaty/wypłaty!");
