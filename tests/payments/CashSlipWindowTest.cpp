@@ -1,5 +1,6 @@
 // The cash-slip dialog and the numbering dialog, driven as a user would.
-#include "JournalFixture.h"
+#include "PersonsJournalFixture.h"
+#include "../trips/WidgetLookup.h"
 
 #include "payments/CashSlips.h"
 #include "payments/Journal.h"
@@ -26,34 +27,7 @@
 #include <QTimer>
 
 namespace {
-template <typename T>
-T* Field(QWidget& window, const char* name)
-{
-    T* field = window.findChild<T*>(name);
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
-class SlipWindowTest : public JournalTest {
-protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        RegisterPersonsModule();
-        for (int kind : {kUsersKind, kContractorsKind, 29}) {
-            QFile empty(DataFolder() + DefaultFileNameOfKind(kind));
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-            empty.write(QByteArray(6, '\0'));
-        }
-        OpenStartupBases();
-        for (auto [base, dane] : {std::pair{UsersBase(), SampleIssuer()}, std::pair{ContractorsBase(), SampleRecipient()}}) {
-            auto item = std::make_shared<tZunItem>();
-            SetDane(*item, dane);
-            base->Add(std::move(item));
-            ASSERT_TRUE(base->Save());
-        }
-    }
-};
+using SlipWindowTest = PersonsJournalTest;
 }  // namespace
 
 TEST_F(SlipWindowTest, OpensWithTheNextNumberAndSavesWithoutPrinting)

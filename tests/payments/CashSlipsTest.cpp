@@ -1,4 +1,4 @@
-#include "JournalFixture.h"
+#include "PersonsJournalFixture.h"
 
 #include "RunCli.h"
 #include "payments/CashSlips.h"
@@ -6,7 +6,7 @@
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/SlipNumbering.h"
-#include "payments/ui/CashSlipWindows.h"
+#include "payments/ui/PaymentReprints.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonsModule.h"
 #include "platform/Errors.h"
@@ -19,31 +19,10 @@
 #include "storage/ZunList.h"
 
 #include <QFile>
-#include <QProcess>
 
-constexpr int kBulkListBaseKind = 29;  // "Zbiorówka.dat", opened at start-up
 #include <QtEndian>
 
 namespace {
-
-PrinterChoice Choice(PrinterChoice::Action action, const QString& pdf = {})
-{
-    PrinterChoice c;
-    c.action = action;
-    c.pdfPath = pdf;
-    return c;
-}
-
-QString PdfText(const QString& path, bool layout = true)
-{
-    QProcess p;
-    QStringList args;
-    if (layout)
-        args << "-layout";
-    p.start("pdftotext", args << path << "-");
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The print option "KP3" for one test.
 struct Kp3Scope {
@@ -52,24 +31,8 @@ struct Kp3Scope {
     bool old;
 };
 
-class CashSlipTest : public JournalTest {
+class CashSlipTest : public PersonsJournalTest {
 protected:
-    void SetUp() override
-    {
-        JournalTest::SetUp();
-        RegisterPersonsModule();
-        for (int kind : {kUsersKind, kContractorsKind, kBulkListBaseKind}) {
-            QFile empty(DataFolder() + DefaultFileNameOfKind(kind));
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-            empty.write(QByteArray(6, '\0'));
-        }
-        OpenStartupBases();
-        auto user = std::make_shared<tZunItem>();
-        SetDane(*user, SampleIssuer());
-        UsersBase()->Add(std::move(user));
-        ASSERT_TRUE(UsersBase()->Save());
-    }
-
     // A slip of the day, numbered as the dialog numbers it.
     static CashSlip Slip(bool kw, double date = Day(2024, 3, 15))
     {
@@ -286,7 +249,7 @@ TEST_F(CashSlipTest, PreviewRecordsNothingAndCancelledPrintAdvancesNothing)
 
 TEST_F(CashSlipTest, JournalPrintsASlipAgainWithItsOwnNumberAndDate)
 {
-    InstallCashSlipWindows();
+    InstallSlipAndBulkListReprints();
     CashSlip slip = Slip(true, Day(2023, 12, 29));
     slip.numberText = "KW/NR-BARDZO-DLUGI/1/2023";
     TDziennikItem* entry = IssueCashSlip(slip, false);
@@ -301,6 +264,7 @@ TEST_F(CashSlipTest, JournalPrintsASlipAgainWithItsOwnNumberAndDate)
     EXPECT_EQ(JournalBase().Count(), 1);  // the journal stays as it was
     UnregisterJournalReprinter(kKindKP);
     UnregisterJournalReprinter(kKindKW);
+    UnregisterJournalReprinter(kKindBulkList);
 }
 
 TEST_F(CashSlipTest, CliNumbersPrintsAndRecords)

@@ -10,7 +10,7 @@
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
 #include "payments/Journal.h"
-#include "payments/ui/CashSlipWindows.h"
+#include "payments/ui/PaymentReprints.h"
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeNoweKasowe.h"
 #include "payments/ui/TeDziennikFormika.h"
@@ -52,7 +52,7 @@ void WireLauncher()
     InstallJournalWindows();
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
     RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
-    InstallCashSlipWindows();
+    InstallSlipAndBulkListReprints();
 }
 }  // namespace
 
