@@ -217,11 +217,12 @@ TEST_F(TableTest, CopiesNeverRunPastTheContentBottom)
 {
     // Copies of every height, from a few lines to more than half a page: each one lies within the
     // content area, on a new sheet when it would not fit below its cut line.
-    for (int rows = 2; rows <= 40; rows += 3) {
+    // The table breaks pages by itself; the closing note after it does not.
+    for (int lines = 2; lines <= 40; lines += 3) {
         TableDocument slip;
         slip.TitleBlock = "KP";
-        for (int i = 0; i < rows; ++i)
-            slip.Rows << "pozycja|1,00 zł";
+        slip.Rows << "pozycja|1,00 zł";
+        slip.ClosingNote = QString("podpis<br>").repeated(lines) + "koniec";
         for (bool three : {false, true}) {
             AnswerPrint();
             if (three)
@@ -232,10 +233,10 @@ TEST_F(TableTest, CopiesNeverRunPastTheContentBottom)
             for (int p = 0; p < printer_->PageCount(); ++p)
                 for (const RecordedText& t : printer_->Page(p).texts) {
                     titles += t.text == "KP";
-                    if (t.text.startsWith("pozycja"))
-                        EXPECT_LE(t.baseline.y(), CurrentGeometry().contentBottom) << rows << " rows, page " << p;
+                    if (t.text.startsWith("koniec"))
+                        EXPECT_LE(t.baseline.y(), CurrentGeometry().contentBottom) << lines << " lines, page " << p;
                 }
-            EXPECT_EQ(titles, three ? 3 : 2) << rows;
+            EXPECT_EQ(titles, three ? 3 : 2) << lines;
         }
     }
 }
