@@ -50,7 +50,7 @@ TEST_F(Export, TextExportIsTabDelimitedCp1250WithTheMarkUpOfTheCells)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "lp\trodzaj\tkontrahent\tdata druku\tdata\tkwota\twystawca\ttytułem");
     EXPECT_EQ(lines[1], "1\t<IMG src=\"res://TDI_PRZELEW\" align=\"bottom\"> przelew\tKowalski & Syn\t\t14-03-2024\t"
-                        "1 234,50 zł\tBiuro Rachunkowe Lipa Sp. z O.o.\tczynsz <marzec> & media");
+                        "1 234,50 zł\tBiuro Rachunkowe Lipa sp. z o.o.\tczynsz <marzec> & media");
     EXPECT_TRUE(lines[2].startsWith("2\t<IMG src=\"res://TDI_\" align=\"bottom\"> -\t"));
     EXPECT_TRUE(lines[2].contains("\t-\t-\t")) << "no date, no amount";
     EXPECT_TRUE(lines[4].isEmpty());

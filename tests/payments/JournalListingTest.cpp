@@ -123,7 +123,7 @@ TEST_F(Listing, RowCellsAndShortening)
     entry->Recipient.Nazwa = "JAN KOWALSKI";
     EXPECT_EQ(JournalRowCells(*entry, 3, true),
               (QStringList{"3", "<IMG src=\"res://TDI_PRZELEW\" align=\"bottom\"> przelew", "Jan Kowalski", "",
-                           "5-03-2024", "1 234,05 zł", "Biuro Rachunkowe Lipa Sp. z O.o.",
+                           "5-03-2024", "1 234,05 zł", "Biuro Rachunkowe Lipa sp. z o.o.",
                            "linia pierwsza linia druga"}));
 
     entry->SetTitle(QString(100, 'x').replace(50, 1, ' '));

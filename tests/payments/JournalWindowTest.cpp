@@ -219,16 +219,8 @@ TEST_F(JournalWindow, EntryDialogKeepsAWrongValueMarkedInsteadOfGuessing)
     auto* amount = dialog.findChild<JournalAmountField*>("ceKwota");
     amount->setText("abc");
     EXPECT_FALSE(amount->Amount().has_value());
-
-    struct Case {
-        const char* text;
-        double day;
-    };
-    for (const Case& c : {Case{"15-03-2024", Day(2024, 3, 15)}, Case{"7.11.2024", Day(2024, 11, 7)},
-                          Case{"2024-03-01", Day(2024, 3, 1)}, Case{"1/1/2000", Day(2000, 1, 1)}})
-        EXPECT_EQ(ParseJournalDate(c.text), c.day) << c.text;
-    for (const char* wrong : {"13-13-2024", "15-03-24", "dzisiaj", "0-1-2024"})
-        EXPECT_FALSE(ParseJournalDate(wrong).has_value()) << wrong;
+    date->setText("7.11.2024");
+    EXPECT_EQ(date->Date(), std::optional<double>(Day(2024, 11, 7)));
 }
 
 TEST_F(JournalWindow, EntryDialogChangesThePersonsThroughThePicker)

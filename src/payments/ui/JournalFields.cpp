@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "text/MoneyText.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -15,20 +14,6 @@ void Mark(QLineEdit& field, bool valid, const QString& hint)
     field.setToolTip(valid ? QString() : hint);
 }
 }  // namespace
-
-std::optional<double> ParseJournalDate(const QString& text)
-{
-    static const QRegularExpression dayFirst("^\\s*(\\d{1,2})[-./ ](\\d{1,2})[-./ ](\\d{4})\\s*$");
-    static const QRegularExpression yearFirst("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$");
-    QDate date;
-    if (const auto m = dayFirst.match(text); m.hasMatch())
-        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    else if (const auto y = yearFirst.match(text); y.hasMatch())
-        date = QDate(y.captured(1).toInt(), y.captured(2).toInt(), y.captured(3).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    return DayNumber(date);
-}
 
 JournalAmountField::JournalAmountField(QWidget* parent) : QLineEdit(parent)
 {
@@ -60,27 +45,16 @@ std::optional<Money> JournalAmountField::Amount() const
 
 void JournalAmountField::Check() { Mark(*this, Amount().has_value(), "To nie jest kwota."); }
 
-JournalDateField::JournalDateField(QWidget* parent) : QLineEdit(parent)
-{
-    setPlaceholderText("dd-mm-rrrr");
-    connect(this, &QLineEdit::textEdited, this, [this] { Check(); });
-}
-
 void JournalDateField::SetDate(double date)
 {
     timeOfDay_ = date - std::floor(date);
-    setText(date == 0 ? QString() : DateOfValue(date).toString("dd-MM-yyyy"));
-    Check();
+    SetValue(date);
 }
 
 std::optional<double> JournalDateField::Date() const
 {
-    if (text().trimmed().isEmpty())
-        return 0.0;
-    const auto day = ParseJournalDate(text());
-    if (!day)
+    if (!HoldsDate())
         return std::nullopt;
-    return *day + timeOfDay_;
+    const double day = Value();
+    return day == 0 ? 0.0 : day + timeOfDay_;
 }
-
-void JournalDateField::Check() { Mark(*this, Date().has_value(), "To nie jest data (dzień-miesiąc-rok)."); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "text/Money.h"
+#include "text/ui/TzunDateEdit.h"
 
 #include <QLineEdit>
 #include <optional>
@@ -18,17 +19,13 @@ private:
     void Check();
 };
 
-// A date typed as day-month-year ("15-03-2024", "7.11.2024", "7/11/2024"); empty for no date.
-class JournalDateField : public QLineEdit {
+// The entry's date: the program's date field, keeping the time of day of the stored value.
+class JournalDateField : public TzunDateEdit {
 public:
-    explicit JournalDateField(QWidget* parent = nullptr);
+    using TzunDateEdit::TzunDateEdit;
     void SetDate(double date);
-    std::optional<double> Date() const;  // 0 for an empty field; the time of day of the old value is kept
+    std::optional<double> Date() const;  // 0 for an empty field; none for text that is not a date
 
 private:
-    void Check();
     double timeOfDay_ = 0;
 };
-
-// Reads "15-03-2024" and the like; none for anything that is not a real date.
-std::optional<double> ParseJournalDate(const QString& text);
