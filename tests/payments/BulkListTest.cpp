@@ -1,15 +1,26 @@
 #include "PersonsJournalFixture.h"
 
+#include "../trips/WidgetLookup.h"
 #include "RunCli.h"
 #include "payments/BulkList.h"
 #include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/ui/PaymentReprints.h"
+#include "payments/ui/TeNowaZbiorowka.h"
+#include "persons/PersonBases.h"
+#include "persons/ui/RunGuarded.h"
 #include "platform/Errors.h"
 #include "printing/PrintJob.h"
 #include "storage/StartupBases.h"
+#include "storage/ZunItem.h"
 #include "storage/ZunList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 namespace {
 constexpr int kKindEnvelope = 18;
@@ -237,4 +248,55 @@ TEST_F(BulkListTest, CliListsThisWeeksTransfers)
 
     EXPECT_EQ(RunCli({"bulk-list", pdf, "--payer", "x"}, &out, &err), 2);
     EXPECT_EQ(RunCli({"bulk-list", pdf, "--payer", "3", "--date", "2024-03-15"}, &out, &err), 1);
+}
+
+TEST_F(BulkListTest, WizardWalksThePagesAndCompletes)
+{
+    TDziennikItem* a = Transfer(Zl(120), Day(2024, 3, 13));
+    Transfer(Zl(80), Day(2024, 3, 14))->SetWasOnBulkList(true);
+    TeNowaZbiorowka wizard;
+    EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8("Nowa zbiorówka"));
+    Field<QComboBox>(wizard, "cbUser")->setCurrentIndex(0);
+    wizard.Next();
+    ASSERT_EQ(wizard.Page(), 1);
+    auto* list = Field<QListWidget>(wizard, "lbPrzelewy");
+    ASSERT_EQ(list->count(), 1);  // the one already listed is not offered
+    Field<QCheckBox>(wizard, "cbTylkoSwieze")->click();
+    EXPECT_EQ(list->count(), 2);
+    Field<QCheckBox>(wizard, "cbTylkoSwieze")->click();
+    wizard.SetAllChecked(true);
+    wizard.Next();
+    EXPECT_EQ(wizard.ListText(), kAccount + "|120,00 zł");
+    Field<QPlainTextEdit>(wizard, "mZbiorowka")->appendPlainText("100,00 zł");
+    EXPECT_TRUE(Field<QLabel>(wizard, "lbSuma")->text().contains("220,00"));
+    Field<QPlainTextEdit>(wizard, "mZbiorowka")->appendPlainText("abc");
+    EXPECT_TRUE(Field<QLabel>(wizard, "lbSuma")->text().contains(QString::fromUtf8("źle wpisana")));
+    wizard.Next();
+    ASSERT_EQ(wizard.Page(), 3);
+    Script().Answer(Choice(PrinterChoice::Action::SavePdf, CurrentTestRoot().File("w.pdf"))).Answer(1);
+    wizard.Next();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_TRUE(a->WasOnBulkList());
+    EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0)->Kind(), kKindBulkList);
+    EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0)->Amount(), Zl(220));
+}
+
+TEST_F(BulkListTest, WizardWantsAPayerAndOffersListedTransfersWhenNoneIsNew)
+{
+    UsersBase()->Delete(0);
+    {
+        TeNowaZbiorowka wizard;
+        Script().Answer(1);
+        RunGuarded([&] { wizard.Next(); });
+        EXPECT_EQ(wizard.Page(), 0);
+        EXPECT_TRUE(Script().Texts().last().contains(QString::fromUtf8("Musisz podać nazwę dłużnika!")));
+    }
+    auto user = std::make_shared<tZunItem>();
+    SetDane(*user, SampleIssuer());
+    UsersBase()->Add(std::move(user));
+    Transfer(Zl(80), Day(2024, 3, 14))->SetWasOnBulkList(true);
+    TeNowaZbiorowka wizard;
+    wizard.Next();
+    EXPECT_FALSE(Field<QCheckBox>(wizard, "cbTylkoSwieze")->isChecked());
+    EXPECT_EQ(Field<QListWidget>(wizard, "lbPrzelewy")->count(), 1);
 }

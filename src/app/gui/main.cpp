@@ -12,6 +12,7 @@
 #include "payments/Journal.h"
 #include "payments/ui/PaymentReprints.h"
 #include "payments/ui/JournalWindows.h"
+#include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
@@ -52,6 +53,7 @@ void WireLauncher()
     InstallJournalWindows();
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
     RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
+    RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });
     InstallSlipAndBulkListReprints();
 }
 }  // namespace
