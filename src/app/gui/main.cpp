@@ -14,6 +14,7 @@
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
+#include "trips/TripPayments.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
@@ -54,6 +55,10 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
     RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
     RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });
+    SetTripPaymentWindows({}, [](const TDane& issuer, const TDane& client, const QString& title, Money amount,
+                                 double date, bool kw) {
+        return OpenNewSlipWith(&issuer, &client, title, amount, date, kw);
+    });
     InstallSlipAndBulkListReprints();
 }
 }  // namespace

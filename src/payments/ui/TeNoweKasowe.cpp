@@ -1,6 +1,7 @@
 #include "payments/ui/TeNoweKasowe.h"
 
 #include "payments/CashSlips.h"
+#include "payments/PersonCopies.h"
 #include "payments/SlipNumbering.h"
 #include "payments/ui/JournalFields.h"
 #include "payments/ui/TeOpcjeNumeracji.h"
@@ -56,28 +57,14 @@ tZunItem* PersonAt(const QComboBox* list, int index) { return list->itemData(ind
 
 int IndexOfPerson(const QComboBox* list, const tZunItem* item)
 {
+    if (!item)
+        return -1;
     for (int i = 0; i < list->count(); ++i)
         if (PersonAt(list, i) == item)
             return i;
     return -1;
 }
 
-// The contractor an issued copy of a person came from: the same short name, else the same name.
-int MatchingPerson(QComboBox* list, const TDane& copy)
-{
-    for (bool byId : {true, false})
-        for (int i = 0; i < list->count(); ++i) {
-            const tZunItem* item = PersonAt(list, i);
-            if (!item)
-                continue;
-            const TDane d = DaneOf(*item);
-            const QString& mine = byId ? d.id : d.Nazwa;
-            const QString& theirs = byId ? copy.id : copy.Nazwa;
-            if (!theirs.isEmpty() && mine.compare(theirs, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-    return -1;
-}
 }  // namespace
 
 TeNoweKasowe::TeNoweKasowe(QWidget* parent) : QDialog(parent)
@@ -366,12 +353,12 @@ void TeNoweKasowe::ShowNip()
 void TeNoweKasowe::Prefill(const TDane* issuer, const TDane* client, const QString& title, Money amount, double date)
 {
     if (issuer) {
-        const int at = MatchingPerson(cbUser_, *issuer);
+        const int at = IndexOfPerson(cbUser_, PersonItemOfCopy(UsersBase(), *issuer));
         if (at >= 0)
             cbUser_->setCurrentIndex(at);
     }
     if (client) {
-        const int at = MatchingPerson(cbKlient_, *client);
+        const int at = IndexOfPerson(cbKlient_, PersonItemOfCopy(ContractorsBase(), *client));
         if (at >= 0) {
             cbKlient_->setCurrentIndex(at);
             ClientRule();
@@ -443,7 +430,7 @@ void TeNoweKasowe::ApplyClientChanges()
                          : nullptr;
     const bool added = !item;
     if (added) {
-        if (!Warn("?Nie zaznaczyłeś na liście żadnego kontrahenta. Czy chcesz zatem dodać nowego kontrahenta do "
+        if (!Warn("Nie zaznaczyłeś na liście żadnego kontrahenta. Czy chcesz zatem dodać nowego kontrahenta do "
                   "bazy?"))
             return;
         base->RequireRoomFor(1);
