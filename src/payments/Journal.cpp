@@ -68,10 +68,9 @@ void RequireJournalRoom(bool toPlan) { (toPlan ? PlanBase() : JournalBase()).Req
 
 TDziennikItem* AddJournalEntry(const JournalEntryData& data)
 {
-    // A document only previewed is not recorded; a planned one was never meant to be printed yet, and
-    // one saved without printing was not printed at all, so whatever the last print job was does not
-    // concern them.
-    if (PreviewMode() && !data.toPlan && !data.savedWithoutPrinting)
+    // A document only previewed is not recorded; a planned one was never meant to be printed yet, so
+    // whatever the last print job was does not concern it.
+    if (PreviewMode() && !data.toPlan && !data.notPrinted)
         return nullptr;
     tZunList& home = data.toPlan ? PlanBase() : JournalBase();
     home.RequireRoomFor(1);
@@ -133,6 +132,30 @@ TDziennikItem* AddJournalEntryByValue(int kind, const TDane* issuer, const TDane
 {
     return AddJournalEntry(kind, issuer, recipient, nullptr, nullptr, title, number, amount, date, false, true, false,
                            !amount.IsZero(), date != 0);
+}
+
+TDziennikItem* RecordReprintedPayment(TDziennikItem& entry)
+{
+    tZunList& journal = JournalBase();
+    tZunList& plan = PlanBase();
+    if (journal.IndexOf(&entry) >= 0)
+        return &entry;  // printed again from the journal: it is there already
+    journal.RequireRoomFor(1);
+    const int planned = plan.IndexOf(&entry);
+    if (planned >= 0) {
+        journal.Insert(0, plan.Take(planned));
+        if (Last().entry == &entry)
+            Last().home = &journal;
+        plan.Save();
+        journal.Save();
+        return &entry;
+    }
+    auto copy = std::make_shared<TDziennikItem>();
+    copy->AssignFrom(&entry);
+    TDziennikItem* added = copy.get();
+    journal.Insert(0, std::move(copy));
+    journal.Save();
+    return added;
 }
 
 TDziennikItem* PickTransfer(const QString& prompt)

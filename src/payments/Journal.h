@@ -45,7 +45,8 @@ struct JournalEntryData {
     bool toPlan = false;
     bool printAmount = false;
     bool printDate = false;
-    bool savedWithoutPrinting = false;  // recorded on purpose without a print job ("Zapisz, nie drukuj")
+    // Sent as an electronic order, not printed: whatever the last print job was does not concern it.
+    bool notPrinted = false;
 };
 
 // Records a printed document: a new entry at the top of the journal (or of the plan with toPlan),
@@ -65,6 +66,12 @@ TDziennikItem* AddJournalEntryForPersons(int kind, const tZunItem* issuer, const
 // No blocks; cash, into the journal, the amount and the date marked printed when they are set.
 TDziennikItem* AddJournalEntryByValue(int kind, const TDane* issuer, const TDane* recipient, const QString& title,
                                       const QString& number, Money amount, double date);
+
+// A payment printed again from its stored data: an entry of the plan moves to the top of the
+// journal (the plan lets it go, so it is held once); an entry of the journal stays as it is; any
+// other entry (a clone) is recorded as a copy at the top of the journal. The bases reach their
+// files at once. Returns the entry now in the journal.
+TDziennikItem* RecordReprintedPayment(TDziennikItem& entry);
 
 // Raises the storage message when the journal (or the plan) has no room for one more entry: a
 // window checks it before it prints a document it would have to record.

@@ -14,6 +14,13 @@ void RegisterTripsModule()
 {
     if (!IsRecordClassRegistered(TDelegacja::kTypeNumber))
         RegisterRecordClass(TDelegacja::kTypeNumber, "TDelegacja", [] { return std::make_unique<TDelegacja>(); });
+    // The current trip never outlives its place in a base: deleted, replaced or freed with the
+    // whole base, it stops being current.
+    static const int observer = AddItemRemovalObserver([](tZunList&, ZunPersistent* item) {
+        if (item && item == CurrentTrip())
+            CurrentTrip() = nullptr;
+    });
+    (void)observer;
 }
 
 tZunList& TripBase()

@@ -9,15 +9,15 @@ class tZunList;
 
 inline constexpr int kTripBaseKind = 33;  // "Rivazedur.dat"
 
-// Registers the trip record class (10250). The program calls it at start-up, before the bases are
-// opened; calling it again does nothing.
+// Registers the trip record class (10250) and the watch that resets CurrentTrip. The program calls
+// it at start-up, before the bases are opened; calling it again does nothing.
 void RegisterTripsModule();
 
 // The trip base opened at start-up; opened here on first use when the start-up did not.
 tZunList& TripBase();
 
-// The trip chosen last by PickTrip or made by the new trip dialog; none at start. Whoever removes a
-// trip from the base clears it when it points there.
+// The trip chosen last by PickTrip or made by the new trip dialog; none at start, and none again as
+// soon as that trip leaves its base (RegisterTripsModule watches the bases for it).
 TDelegacja*& CurrentTrip();
 
 // The trips of a base in order, empty places skipped.

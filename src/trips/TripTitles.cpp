@@ -11,12 +11,12 @@ QString IssueDateText(const TDelegacja& trip)
 {
     return trip.DataWystawienia() == 0 ? QStringLiteral("-") : ShortDate(trip.DataWystawienia());
 }
+}  // namespace
 
 QString PlainTripTitle(const TDelegacja& trip)
 {
     return QString("Delegacja nr %1 z dn. %2").arg(trip.Numer(), IssueDateText(trip));
 }
-}  // namespace
 
 QString TripTitle(const TDelegacja& trip)
 {

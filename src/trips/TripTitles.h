@@ -12,5 +12,6 @@ QString TripTitle(const TDelegacja& trip);
 QString TripTitleFor(const TDelegacja& trip);
 // TripTitle as plain text for the title of a payment.
 QString PaymentTitle(const TDelegacja& trip);
-// TripTitleFor as the user typed its parts (for plain-text output).
+// TripTitle and TripTitleFor as the user typed their parts (for plain-text output).
+QString PlainTripTitle(const TDelegacja& trip);
 QString PlainTripTitleFor(const TDelegacja& trip);

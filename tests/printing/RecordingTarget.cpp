@@ -28,7 +28,11 @@ public:
                                             painter()->pen().style()};
     }
     void drawEllipse(const QRectF& r) override { Current().ellipses << painter()->transform().mapRect(r); }
-    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            Current().rects << RecordedRect{painter()->transform().mapRect(rects[i]), painter()->brush().color()};
+    }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
 

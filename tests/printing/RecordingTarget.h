@@ -22,8 +22,13 @@ struct RecordedLine {
     qreal width;
     Qt::PenStyle style;
 };
+struct RecordedRect {
+    QRectF rect;
+    QColor fill;
+};
 struct RecordedPage {
     QList<RecordedText> texts;
+    QList<RecordedRect> rects;  // filled rectangles
     QList<RecordedLine> lines;
     QList<QRectF> ellipses;
     QString AllText() const;  // the texts joined with spaces

@@ -1,11 +1,18 @@
 #include "TripFixtures.h"
 
 #include "platform/Clock.h"
+#include "payments/Journal.h"
+#include "persons/PersonBases.h"
+#include "persons/PersonsModule.h"
 #include "storage/BaseKinds.h"
+#include "storage/RecordClasses.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunList.h"
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
 
 #include <QFile>
+#include <QProcess>
 
 double Day(int year, int month, int day) { return DayNumber(QDate(year, month, day)); }
 
@@ -104,4 +111,72 @@ void TripBaseTest::TearDown()
 {
     CloseAllBases();
     CurrentTrip() = nullptr;
+}
+
+namespace {
+QString RunPoppler(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QString PdfLayoutText(const QString& path) { return RunPoppler("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}); }
+
+QString PdfPageSize(const QString& path)
+{
+    for (const QString& line : RunPoppler("pdfinfo", {path}).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.simplified();
+    return {};
+}
+
+void NewTripTest::SetUp()
+{
+    TripBaseTest::SetUp();
+    RegisterStorageRecordClasses();
+    RegisterPersonsModule();
+    RegisterPaymentsModule();
+    SetCurrentUser(nullptr);
+    SetCurrentContractor(nullptr);
+    for (int kind : {kUsersKind, kContractorsKind, kJournalBaseKind, kPlanBaseKind, kCashReportBaseKind}) {
+        QFile empty(DataFolder() + DefaultFileNameOfKind(kind));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.write(QByteArray(6, '\0'));
+        empty.close();
+        std::unique_ptr<tZunList> base = MakeBaseList(kind);
+        base->OpenBase(kind);
+        KeepBase(std::move(base));
+    }
+    employer_ = AddPerson(UsersBase(), SampleEmployer());
+    employee_ = AddPerson(ContractorsBase(), SampleEmployee(), "kierowca");
+}
+
+tZunItem* NewTripTest::AddPerson(tZunList* base, const TDane& data, const QString& position)
+{
+    auto person = std::make_shared<tZunItem>();
+    SetDane(*person, data);
+    TSkarboweDane tax;
+    tax.Stanowisko = position;
+    SetSkarbowe(*person, tax);
+    base->Add(person);
+    return person.get();
+}
+
+std::unique_ptr<tZunList> NewTripTest::Reread(int kind)
+{
+    auto list = std::make_unique<tZunList>();
+    QString error;
+    EXPECT_TRUE(list->ParseFile(DataFolder() + DefaultFileNameOfKind(kind), &error)) << error.toStdString();
+    return list;
+}
+
+PrinterChoice SaveAsPdf(const QString& path)
+{
+    PrinterChoice choice;
+    choice.action = PrinterChoice::Action::SavePdf;
+    choice.pdfPath = path;
+    return choice;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Dialogs.h"
 #include "trips/TDelegacja.h"
 
 #include <QString>
@@ -25,3 +26,26 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// What poppler reads back from a PDF file: its text (with the page layout), and its page size line.
+QString PdfLayoutText(const QString& path);
+QString PdfPageSize(const QString& path);
+
+class tZunItem;
+class tZunList;
+
+// Tests of making trips: besides the trip base, empty users, contractors, journal, plan and cash
+// report bases, with one employer (a firm in Kraków) among the users and one employee (a driver)
+// among the contractors.
+class NewTripTest : public TripBaseTest {
+protected:
+    void SetUp() override;
+    static tZunItem* AddPerson(tZunList* base, const TDane& data, const QString& position = {});
+    // A base file read anew, as the next start of the program would.
+    static std::unique_ptr<tZunList> Reread(int kind);
+    tZunItem* employer_ = nullptr;
+    tZunItem* employee_ = nullptr;
+};
+
+// The printer-choice answer that saves the job into a PDF file.
+PrinterChoice SaveAsPdf(const QString& path);

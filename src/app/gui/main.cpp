@@ -9,12 +9,14 @@
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
 #include "shell/ui/ZunApplication.h"
+#include "forms/TransferOrder.h"
+#include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
 #include "payments/ui/PaymentReprints.h"
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
-#include "trips/TripPayments.h"
+#include "forms/ui/TripPaymentWindows.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
 #include "persons/ui/PersonWindows.h"
@@ -25,6 +27,8 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "trips/TripBase.h"
+#include "trips/ui/TeModulRavavurev.h"
+#include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
 
 #include <QLocale>
@@ -50,15 +54,15 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kPrintOptions, [] { ShowPrintOptions(); });
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
+    RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
+    RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
+    RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
     RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
     RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });
-    SetTripPaymentWindows({}, [](const TDane& issuer, const TDane& client, const QString& title, Money amount,
-                                 double date, bool kw) {
-        return OpenNewSlipWith(&issuer, &client, title, amount, date, kw);
-    });
+    InstallTripPaymentWindows();
     InstallSlipAndBulkListReprints();
 }
 }  // namespace
@@ -76,6 +80,7 @@ int main(int argc, char** argv)
     InstallDialogs(std::make_shared<QtDialogSeam>(ChoosePrinterInteractively));
     InstallPrintWindows();
     InstallPersonWindows();
+    InstallTransferWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();

@@ -12,6 +12,12 @@ void Prepare(QTextDocument& document, const QStyleOptionViewItem& option, const 
 {
     document.setDefaultFont(option.font);
     document.setDocumentMargin(2);
+    // A cell's own alignment holds for all its lines; a mark-up alignment tag still overrides it.
+    if (const QVariant align = index.data(Qt::TextAlignmentRole); align.isValid()) {
+        QTextOption textOption = document.defaultTextOption();
+        textOption.setAlignment(Qt::Alignment(align.toInt()) & Qt::AlignHorizontal_Mask);
+        document.setDefaultTextOption(textOption);
+    }
     document.setHtml(MarkupToRichText(index.data(Qt::DisplayRole).toString()));
     document.setTextWidth(option.rect.width() > 0 ? option.rect.width() : -1);
 }

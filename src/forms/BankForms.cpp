@@ -1,0 +1,234 @@
+#include "forms/BankForms.h"
+
+#include "forms/BoxField.h"
+#include "forms/FormTexts.h"
+#include "forms/PaymentPrintData.h"
+#include "payments/PaymentAmount.h"
+#include "printing/MarkupPrinter.h"
+#include "printing/PageGeometry.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintSettings.h"
+#include "text/DateText.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace {
+constexpr int kRowHeight = 55;  // every box row is 5.5 mm tall
+
+const QList<PreprintedForm>& Forms()
+{
+    using L = SectionLayout;
+    static const QList<PreprintedForm> forms{
+        {26, "FormPN", false,
+         {{L::Full, 610, 860, 0, "PrzesunieciePN.PG", true},
+          {L::Full, 610, 1920, 0, "PrzesunieciePN.PD", true},
+          {L::Confirmation, 100, 860, 550, "PrzesunieciePN.LG", false},
+          {L::Confirmation, 100, 1910, 550, "PrzesunieciePN.LD", false}}},
+        {27, "FormWP", true,
+         {{L::Full, 30, 0, 0, "Przesuniecie.LG", false},
+          {L::Full, 30, 1040, 0, "Przesuniecie.LD", true},
+          {L::Full, 1520, 0, 0, "Przesuniecie.PG", false},
+          {L::Full, 1520, 1040, 0, "Przesuniecie.PD", true}}},
+        {28, "FormWPs", false, {{L::Full, 50, 0, 0, "PrzesuniecieSkladanka", false}}},
+    };
+    return forms;
+}
+
+// The sheet's corner as the origin of the form, in device pixels; a landscape form on a sheet the
+// printer holds upright (and the other way round) is turned a quarter.
+QTransform FormTransform(const PageGeometry& g, bool landscape)
+{
+    const bool portraitSheet = g.paperWidth <= g.paperHeight;
+    if (landscape && portraitSheet)  // the form's top along the sheet's left edge
+        return QTransform(0, -1, 1, 0, -g.offsetX, g.paperHeight - g.offsetY);
+    if (!landscape && !portraitSheet)
+        return QTransform(0, 1, -1, 0, g.paperWidth - g.offsetX, -g.offsetY);
+    return QTransform::fromTranslate(-g.offsetX, -g.offsetY);
+}
+
+class FormPainter {
+public:
+    FormPainter(QPainter& painter, const PaymentPrintData& payment, const PrintSettings& options, bool landscape)
+        : p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
+    {
+        const QTransform t = FormTransform(g_, landscape);
+        p_.setWorldTransform(t);
+        printable_ = t.inverted().mapRect(QRect(0, 0, g_.printableWidth, g_.printableHeight));
+        fill_ = RoleFontOf(FontRole::CzerwoneDruki);
+        lineColour_ = RoleFontOf(FontRole::CzerwoneDrukiOpis).color;
+    }
+    ~FormPainter() { p_.setWorldTransform(QTransform()); }
+
+    void Section(const FormSection& s, const QString& extraText)
+    {
+        const QPoint offset = SectionOffset(s.offsetStem);
+        ox_ = s.left + offset.x();
+        oy_ = s.top + offset.y();
+        if (s.layout == SectionLayout::Full)
+            FullSection(s.cornerMarks);
+        else
+            Confirmation(s.right + offset.x());
+        if (s.layout == SectionLayout::Confirmation && s.offsetStem == "PrzesunieciePN.LG" && !extraText.isEmpty())
+            ExtraText(extraText, offset);
+    }
+
+private:
+    int Px(int tenths) const { return g_.TenthsToPixelsX(tenths); }
+    int Py(int tenths) const { return g_.TenthsToPixelsY(tenths); }
+    // A row's top; with "DrukujPolaNaSile" never above the area the printer can reach.
+    int RowTop(int tenths) const { return o_.forceFields ? std::max(Py(tenths), printable_.top()) : Py(tenths); }
+    int RowLeft(int tenths) const { return o_.forceFields ? std::max(Px(tenths), printable_.left()) : Px(tenths); }
+
+    void Row(int x1, int x2, int y, int boxes, const QString& text, bool ordinary = true, const QString& mask = {})
+    {
+        const int left = RowLeft(ox_ + x1), right = Px(ox_ + x2);
+        p_.setPen(fill_.color);
+        DrawBoxField(p_, QRect(left, RowTop(oy_ + y), right - left, Py(kRowHeight)), &fill_.font, ordinary, false, 0,
+                     mask, text, lineColour_, Qt::white, boxes, 1.0, double(right - left) / boxes, o_.redCapitals);
+    }
+
+    void AccountRow(int y, const QString& account)
+    {
+        const FormAccount a = LayoutFormAccount(account, o_);
+        if (a.oldSplit) {
+            Row(70, 170, y, 2, a.checkDigits, false);
+            Row(170, 570, y, 8, a.sortCode, false);
+            Row(570, 1430, y, 17, a.accountPart);
+        } else if (a.olderForm) {
+            Row(170, 1430, y, 27, a.text);
+        } else {
+            Row(70, 1430, y, 27, a.text);
+        }
+    }
+
+    void FullSection(bool marks)
+    {
+        const TitleLines title = SplitFormTitle(pay_.title);
+        Row(70, 1430, 40, 50, pay_.recipient.Nazwa.left(50));
+        Row(70, 1430, 125, 50, FormAddressLine(pay_.recipient).left(50));
+        AccountRow(210, pay_.recipient.Konto);
+        Row(470, 570, 295, 2, o_.printX ? (pay_.cash ? " X" : "X ") : "  ", false, "__");
+        if (pay_.printAmount)
+            Row(820, 1430, 295, 12, AmountFigures(pay_.amount));
+        if (!pay_.cash)
+            AccountRow(380, pay_.issuer.Konto);
+        else if (pay_.printAmount)
+            Row(70, 1430, 380, 27, DepositWords(pay_.amount, o_.amountWordsNoGrosze));
+        Row(70, 1430, 465, 50, pay_.issuer.Nazwa.left(50));
+        Row(70, 1430, 550, 50, FormAddressLine(pay_.issuer).left(50));
+        Row(70, 1430, 635, 50, title.first);
+        Row(70, 1430, 720, 50, title.second);
+        if (pay_.printDate) {
+            p_.setFont(fill_.font);
+            p_.setPen(fill_.color);
+            p_.drawText(QRect(RowLeft(ox_ + 112), RowTop(oy_ + 840), Px(600), Py(kRowHeight)),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, ShortDate(pay_.date));
+        }
+        if (marks && o_.printMarks)
+            CornerMarks();
+    }
+
+    void CornerMarks()
+    {
+        const int l = Px(ox_ + 62), r = Px(ox_ + 1452), t = Py(oy_ + 30), b = Py(oy_ + 790);
+        const int len = Px(80), up = Py(80);
+        p_.setPen(QPen(Qt::black, std::max(1, Px(4))));
+        p_.drawLine(l, t, l + len, t);
+        p_.drawLine(l, t, l, t + up);
+        p_.drawLine(r, t, r - len, t);
+        p_.drawLine(r, t, r, t + up);
+        p_.drawLine(l, b, l + len, b);
+        p_.drawLine(l, b, l, b - up);
+        p_.drawLine(r, b, r - len, b);
+        p_.drawLine(r, b, r, b - up);
+        p_.setPen(QPen(Qt::black, 1));
+    }
+
+    void Wrapped(int right, int y1, int y2, const QString& text)
+    {
+        const QRect box(QPoint(RowLeft(ox_), RowTop(oy_ + y1)), QPoint(Px(right) - 1, RowTop(oy_ + y2) - 1));
+        p_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+
+    void Confirmation(int right)
+    {
+        QFont small = fill_.font;
+        small.setPointSize(8);
+        p_.setFont(small);
+        p_.setPen(fill_.color);
+        const FormAccount a = LayoutFormAccount(pay_.recipient.Konto, o_);
+        const QString head = a.olderForm ? a.sortCode : a.checkDigits + ' ' + a.sortCode;
+        Wrapped(right, 40, 40 + kRowHeight, head.trimmed());
+        Wrapped(right, 125, 125 + kRowHeight, a.olderForm ? a.accountPart : a.accountPart);
+        Wrapped(right, 210, 380, pay_.recipient.Nazwa + ' ' + FormAddressLine(pay_.recipient));
+        if (pay_.printAmount)
+            Wrapped(right, 380, 465, AmountFigures(pay_.amount));
+        if (!pay_.cash)
+            Wrapped(right, 456, 550, ConfirmationAccountText(pay_.issuer.Konto));
+        else if (pay_.printAmount)
+            Wrapped(right, 456, 550, DepositWords(pay_.amount, o_.amountWordsNoGrosze));
+        Wrapped(right, 550, 720,
+                pay_.issuer.Nazwa + ' ' + FormAddressLine(pay_.issuer) + '\n' + QChar(0x2013) + ' ' + pay_.title);
+    }
+
+    void ExtraText(const QString& markup, const QPoint& offset)
+    {
+        const int paperRight = int(double(g_.paperWidth) * 254.0 / g_.dpiX + 0.5);
+        const PixelRect rect{Px(100 + offset.x()), Py(100 + offset.y()), Px(paperRight - 150 + offset.x()),
+                             Py(640 + offset.y())};
+        DrawMarkupBlock(markup, rect, nullptr, 0, 0);
+    }
+
+    QPainter& p_;
+    const PaymentPrintData& pay_;
+    const PrintSettings& o_;
+    const PageGeometry& g_;
+    QRect printable_;
+    RoleFont fill_;
+    QColor lineColour_;
+    int ox_ = 0, oy_ = 0;
+};
+}  // namespace
+
+const PreprintedForm* PreprintedFormOfKind(int kind)
+{
+    for (const PreprintedForm& f : Forms())
+        if (f.kind == kind)
+            return &f;
+    return nullptr;
+}
+
+QPoint SectionOffset(const QString& stem)
+{
+    if (stem == "PrzesuniecieSkladanka") {
+        const PrintSettings& s = CurrentPrintSettings();
+        return {s.continuousOffsetX, s.continuousOffsetY};
+    }
+    return CornerOffset(stem);
+}
+
+bool PrintPreprintedForm(const PaymentPrintData& payment)
+{
+    const PreprintedForm* form = PreprintedFormOfKind(payment.kind);
+    if (!form)
+        return false;
+    if (!BeginDocument(form->titlePrefix + ' ' + payment.title, false, false, false))
+        return false;
+    Canvas& canvas = JobCanvas();
+    if (canvas.CanDraw()) {
+        try {
+            QPainter& painter = canvas.Paint();
+            painter.save();
+            FormPainter fp(painter, payment, CurrentPrintSettings(), form->landscape);
+            for (const FormSection& s : form->sections)
+                fp.Section(s, payment.extraText);
+            painter.restore();
+        } catch (...) {
+            AbandonDocument();
+            throw;
+        }
+    }
+    EndDocument();
+    return JobPrinted();
+}

@@ -1,0 +1,71 @@
+#include "forms/PrintDispatcher.h"
+
+#include "forms/BankForms.h"
+#include "payments/Journal.h"
+#include "payments/JournalActions.h"
+#include "payments/DocumentKinds.h"
+#include "payments/TDziennikItem.h"
+#include "platform/Messages.h"
+#include "printing/PrintJob.h"
+
+bool CanPrintDocumentOfKind(int kind) { return PreprintedFormOfKind(kind) != nullptr; }
+
+bool PrintDocumentOfKind(const PaymentPrintData& payment)
+{
+    if (payment.kind == 5) {
+        Warn("Nie umiem jeszcze drukować przekazu pocztowego!");
+        return false;
+    }
+    if (PreprintedFormOfKind(payment.kind))
+        return PrintPreprintedForm(payment);
+    return false;
+}
+
+PaymentPrintData PaymentOfEntry(const TDziennikItem& e)
+{
+    PaymentPrintData p;
+    p.kind = e.Kind();
+    p.issuer = e.Issuer;
+    p.recipient = e.Recipient;
+    p.title = e.Title();
+    p.printDate = e.PrintDate();
+    p.printAmount = e.PrintAmount();
+    p.date = e.DocDate();
+    p.amount = e.Amount();
+    p.slipBlock = e.SlipBlock;
+    p.cash = e.Cash();
+    return p;
+}
+
+TDziennikItem EntryOfPayment(const PaymentPrintData& p)
+{
+    TDziennikItem e;
+    e.SetKind(p.kind);
+    e.Issuer = p.issuer;
+    e.Recipient = p.recipient;
+    e.SetTitle(p.title);
+    e.SetAmount(p.amount);
+    e.SetDocDate(p.date);
+    e.SetCash(p.cash);
+    e.SetPrintAmount(p.printAmount);
+    e.SetPrintDate(p.printDate);
+    return e;
+}
+
+bool PrintStoredPayment(TDziennikItem& entry)
+{
+    if (!entry.IsPaymentKind())
+        return false;
+    RequireJournalRoom(false);
+    const bool printed = PrintDocumentOfKind(PaymentOfEntry(entry));
+    if (printed && JobPrinted() && !PreviewMode())
+        RecordReprintedPayment(entry);
+    return printed;
+}
+
+void RegisterStoredPaymentReprinters()
+{
+    for (int kind = 0; kind < 256; ++kind)
+        if (IsPaymentKind(kind) && CanPrintDocumentOfKind(kind))
+            RegisterJournalReprinter(kind, [](TDziennikItem& entry) { PrintStoredPayment(entry); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+struct PaymentPrintData;
+
+// Checks of a transfer before anything is printed, so that nothing has to be asked half way
+// through a print. Each raises a user error with the reason.
+
+// The recipient's account: present and usable (a valid 26-digit number or the older form).
+void CheckRecipientAccount(const QString& account);
+// A title the form's two lines of 50 characters can hold.
+void CheckFormTitle(const QString& title);
+// Both of the above, and the payer's account of a transfer when one is given.
+void CheckTransferForPrint(const PaymentPrintData& payment);
+
+// An account number SplitAccountNumber can use.
+bool IsUsableAccount(const QString& account);

@@ -1,0 +1,137 @@
+#include "trips/TripList.h"
+
+#include "persons/ShortenText.h"
+#include "platform/Messages.h"
+#include "platform/Progress.h"
+#include "printing/PageDecorations.h"
+#include "printing/PrintJob.h"
+#include "storage/ZunList.h"
+#include "text/DateText.h"
+#include "text/MarkupEscape.h"
+#include "text/MoneyText.h"
+#include "trips/TDelegacja.h"
+#include "trips/TripBase.h"
+#include "trips/TripSettlement.h"
+#include "trips/TripTitles.h"
+
+#include <algorithm>
+
+namespace {
+const QString kRight = QStringLiteral("<p align=\"alRight\">");
+
+QString DateOrDash(double date) { return date == 0 ? QStringLiteral("-") : ShortDate(date); }
+
+// A typed text in a cell: shortened, made safe for the mark-up, and without "|", which separates the
+// cells of a printed row.
+QString Shortened(const QString& text, int n)
+{
+    return EscapeMarkup(ShortenText(text, n)).replace(u'|', u'\u00A6');
+}
+
+QString TwoLines(const QString& top, const QString& bottom) { return top + "<br>" + bottom + "</b>"; }
+
+// Removes the empty places of a base, as the list does before it shows the trips.
+void Compact(tZunList& base)
+{
+    for (int i = base.Count() - 1; i >= 0; --i)
+        if (!base.Get(i))
+            base.Take(i);
+}
+
+// The program's identification line, as the engine writes it under every page.
+QString PrintFooter() { return "<opisfont>" + EscapeMarkup(IdentificationText()); }
+}  // namespace
+
+QStringList TripListHeadings()
+{
+    return {"lp<br>stan</b>",
+            "data<br>termin od-do</b>",
+            "pracownik<br>stanowisko</b>",
+            "miejscowość<br>cel wyjazdu</b>",
+            "zaliczka wniosk.<br>wypłacona</b>",
+            "diety<br>noclegi</b>",
+            "przejazdy<br><b>ogółem</b>",
+            "do wypłaty<br>do zwrotu</b>",
+            "data rozliczenia<br>data wypłaty</b>"};
+}
+
+QStringList TripListCells(const TDelegacja& t, int rowNumber)
+{
+    const QString term = QString("%1-%2 (%3 dni)")
+                             .arg(DateOrDash(t.TerminOd()), DateOrDash(t.TerminDo()))
+                             .arg(TripDayCount(t.TerminOd(), t.TerminDo()));
+    return {
+        kRight + TwoLines(QString::number(rowNumber), t.Rozliczona() ? "rozl." : ""),
+        TwoLines(DateOrDash(t.DataWystawienia()), term),
+        TwoLines(Shortened(t.Pracownik.ImieNazwisko, 36), Shortened(t.Stanowisko(), 36)),
+        TwoLines(Shortened(t.MiejsceDelegowania(), 24), Shortened(t.CelDelegowania(), 24)),
+        kRight + TwoLines(MoneyText(t.ZaliczkaWnioskowana()), MoneyText(t.ZaliczkaUdzielona())),
+        kRight + TwoLines(MoneyText(t.Diety()), MoneyText(LodgingFigure(t.Noclegi(), t.NoclegiRyczalt()))),
+        kRight + MoneyText(TravelFigure(t.Przejazdy(), t.DojazdyRyczalt())) + "<br><b>" + MoneyText(t.Razem()) + "</b>",
+        kRight + "<b>" + TwoLines(MoneyTextOrEmpty(t.DoWyplaty()), MoneyTextOrEmpty(t.DoZwrotu())),
+        TwoLines(DateOrDash(t.DataRozliczenia()), DateOrDash(t.DataWyplaty())),
+    };
+}
+
+QString TripListSummary(int listed, int inBase)
+{
+    return QString("wyświetlonych delegacji: <b>%1</b> w bazie %2<br>").arg(listed).arg(inBase);
+}
+
+QList<TDelegacja*> TripListOrder(bool newestFirst)
+{
+    tZunList& base = TripBase();
+    Compact(base);
+    // Every trip, settled or not, whatever its dates: what ListTrips would give, without the titles.
+    QList<TDelegacja*> trips = TripsOf(base);
+    if (newestFirst)
+        std::reverse(trips.begin(), trips.end());
+    return trips;
+}
+
+TableDocument TripListDocument(const QStringList& rows, const QString& summary, double today)
+{
+    TableDocument doc;
+    doc.Rows = rows;
+    doc.HeaderRowInCaptionFont = true;
+    doc.LastRowInCaptionFont = false;
+    doc.LetterheadOnFirstPage = true;
+    doc.PageHeader = "<titlefont>Wykaz Delegacji";
+    doc.PageFooter = PrintFooter();
+    doc.TitleBlock = "Wykaz Delegacji na " + LongDateWithWeekday(today).toLower();
+    doc.ClosingNote = summary;
+    doc.UpperLeftPercent = 50;
+    doc.LowerLeftPercent = 50;
+    doc.RuleAfterTitle = true;
+    doc.RuleBeforeNote = true;
+    doc.StretchColumn = 2;
+    doc.FixedColumns = {0, 1, 3, 4, 5};
+    doc.CellPaddingX = 5;
+    doc.CellPaddingY = 5;
+    return doc;
+}
+
+void PrintTripList(const TableDocument& document)
+{
+    OfferLandscapeForNextJob();
+    try {
+        PrintTableDocument(document, kTripListJobTitle);
+    } catch (...) {
+        SetPrinterPortrait();
+        throw;
+    }
+    SetPrinterPortrait();
+}
+
+bool DeleteTripAsked(TDelegacja& trip)
+{
+    if (!Warn("Czy usunąć tę Delegację?\r\n" + TripTitle(trip)))
+        return false;
+    tZunList& base = TripBase();
+    const int index = base.IndexOf(&trip);
+    if (index >= 0)
+        base.Delete(index);
+    CursorScope saving(181);
+    SaveAllBases();
+    return true;
+}

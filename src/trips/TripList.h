@@ -1,0 +1,35 @@
+#pragma once
+#include "printing/TableDocument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TDelegacja;
+
+// What the trip list window shows and prints, apart from its widgets: the headings and cells of the
+// grid (the program's mark-up), the summary line, the order of the rows, the printed list and the
+// delete action.
+
+inline constexpr int kTripListColumns = 9;
+
+QStringList TripListHeadings();
+// The nine cells of one trip's row, numbered rowNumber (from 1).
+QStringList TripListCells(const TDelegacja& trip, int rowNumber);
+// "wyświetlonych delegacji: <b>listed</b> w bazie inBase<br>"
+QString TripListSummary(int listed, int inBase);
+
+// The trips of the trip base as the list shows them, top to bottom: in the order they were added,
+// or the newest first. Empty places are removed from the base first.
+QList<TDelegacja*> TripListOrder(bool newestFirst);
+
+// The printed list: the grid's rows (headings first) in a landscape table titled with the date.
+TableDocument TripListDocument(const QStringList& rows, const QString& summary, double today);
+inline constexpr const char* kTripListJobTitle = "Wykaz Delegacji";
+// Prints the document in landscape; the printer is set back to portrait afterwards, also when the
+// printing is cancelled.
+void PrintTripList(const TableDocument& document);
+
+// Asks "Czy usunąć tę Delegację?" with the trip's title; on OK removes the trip from the trip base
+// and saves all bases. False when the user declined.
+bool DeleteTripAsked(TDelegacja& trip);

@@ -1,0 +1,79 @@
+#pragma once
+#include "trips/NewTrip.h"
+#include "trips/ui/TripFields.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class TDelegacja;
+class tZunItem;
+class tZunList;
+
+// "Nowa delegacja": the employer and the employee chosen from their bases, the trip's data with
+// its remembered values, history and date rules, and "Utwórz delegację...", which prints the order
+// (unless only saving), records the trip and its journal entry, and closes the dialog.
+class TeNowaDelegacja : public QDialog {
+public:
+    explicit TeNowaDelegacja(QWidget* parent = nullptr);
+
+    // "Utwórz delegację...": true when the trip was made (the dialog then closes with OK).
+    bool Create();
+    TDelegacja* Created() const { return created_; }
+    tZunItem* Employer() const;
+    tZunItem* Employee() const;
+
+    void done(int result) override;
+
+private:
+    struct PersonPanel {
+        QListWidget* list = nullptr;
+        tZunList* base = nullptr;
+        bool users = false;
+    };
+    QWidget* BuildPersonPanel(PersonPanel& panel, const QString& prefix);
+    void Refill();
+    void Browse(PersonPanel& panel);
+    void SearchList(PersonPanel& panel);
+    void AddPerson(PersonPanel& panel);
+    void EditPersonOf(PersonPanel& panel);
+    void SelectPerson(PersonPanel& panel, const tZunItem* person);
+    void ApplyEmployerRule();
+    void ApplyEmployeeRule();
+    void Open();
+    void ShowForm();
+    void ReadForm();
+    void OnTerminOd();
+    void OnTerminDo();
+
+    NewTripForm form_;
+    TDelegacja* created_ = nullptr;
+    bool applyingRules_ = false;
+
+    QLineEdit* eNumerPrzed_ = nullptr;
+    QSpinBox* ceNumer_ = nullptr;
+    QLineEdit* eNumerPo_ = nullptr;
+    TripDateField* eDataWystawienia_ = nullptr;
+    QLineEdit* eMiejsceWystawienia_ = nullptr;
+    PersonPanel employer_;
+    PersonPanel employee_;
+    QComboBox* eStanowisko_ = nullptr;
+    QComboBox* eMiejsceDelegowania_ = nullptr;
+    TripDateField* eTerminOd_ = nullptr;
+    TripDateField* eTerminDo_ = nullptr;
+    QComboBox* eCelDelegowania_ = nullptr;
+    QComboBox* eSrodekTransportu_ = nullptr;
+    TripAmountField* eZaliczkaWnioskowana_ = nullptr;
+    TripAmountField* eZaliczkaUdzielona_ = nullptr;
+    TripDateField* eDataWyplatyZaliczki_ = nullptr;
+    TripDateField* eTerminRozliczenia_ = nullptr;
+    QLineEdit* eUwagi_ = nullptr;
+    QSpinBox* eIleKopii_ = nullptr;
+    QCheckBox* cbNieDrukuj_ = nullptr;
+};
+
+// Shows the dialog; true when a trip was made.
+bool NewTrip();

@@ -1,0 +1,142 @@
+#include "RunCli.h"
+#include "TestRoot.h"
+#include "TripFixtures.h"
+
+#include "payments/Journal.h"
+#include "payments/TDziennikItem.h"
+#include "persons/PersonBases.h"
+#include "persons/TSkarboweDane.h"
+#include "platform/Settings.h"
+#include "storage/BaseKinds.h"
+#include "storage/RecordClasses.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunList.h"
+#include "text/DateText.h"
+#include "trips/TripBase.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+std::shared_ptr<tZunItem> Person(const TDane& data, const QString& position = {})
+{
+    auto person = std::make_shared<tZunItem>();
+    SetDane(*person, data);
+    TSkarboweDane tax;
+    tax.Stanowisko = position;
+    SetSkarbowe(*person, tax);
+    return person;
+}
+
+// A users base with two firms (the second one is the employer of the tests) and a contractors base
+// with the employee, written into the test's data folder.
+void WritePersonBases()
+{
+    RegisterStorageRecordClasses();
+    tZunList users;
+    TDane other = SampleEmployer();
+    other.Nazwa = other.Firma = "Inna firma";
+    other.Miasto = "Lublin";
+    users.Add(Person(other));
+    users.Add(Person(SampleEmployer()));
+    ASSERT_TRUE(users.SaveToFile(DataFolder() + DefaultFileNameOfKind(kUsersKind), false));
+    tZunList contractors;
+    contractors.Add(Person(SampleEmployee(), "kierowca"));
+    ASSERT_TRUE(contractors.SaveToFile(DataFolder() + DefaultFileNameOfKind(kContractorsKind), false));
+}
+
+std::unique_ptr<tZunList> ReadBase(int kind)
+{
+    RegisterTripsModule();
+    RegisterPaymentsModule();
+    auto list = std::make_unique<tZunList>();
+    QString error;
+    EXPECT_TRUE(list->ParseFile(DataFolder() + DefaultFileNameOfKind(kind), &error)) << error.toStdString();
+    return list;
+}
+
+QString RealToday() { return ShortDate(DayNumber(QDate::currentDate())); }
+}  // namespace
+
+TEST(TripNewCli, CreatesTheTripPrintsTheOrderAndRecordsTheJournalEntry)
+{
+    WritePersonBases();
+    const QString pdf = CurrentTestRoot().File("polecenie.pdf");
+    QString out, err;
+    ASSERT_EQ(RunCli({"trip-new", "--employer", "2", "--employee", "1", "--from", "2024-05-06", "--to", "2024-05-08",
+                      "--dest", "Gdańsk", "--purpose", "Szkolenie BHP", "--transport", "PKP", "--advance", "300.50",
+                      "--pdf", pdf},
+                     &out, &err),
+              0)
+        << err.toStdString();
+    const QString year = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(out, "Delegacja nr DEL/1/" + year + " z dn. " + RealToday() + "\n");
+    EXPECT_TRUE(PdfLayoutText(pdf).contains("Polecenie wyjazdu służbowego nr DEL/1/" + year));
+
+    const auto trips = ReadBase(kTripBaseKind);
+    ASSERT_EQ(trips->Count(), 1);
+    const auto* trip = trips->GetAs<TDelegacja>(0);
+    EXPECT_EQ(trip->Numer(), "DEL/1/" + year);
+    EXPECT_EQ(trip->Pracodawca, SampleEmployer());
+    EXPECT_EQ(trip->Pracownik, SampleEmployee());
+    EXPECT_EQ(trip->MiejsceWystawienia(), "Kraków");
+    EXPECT_EQ(trip->Stanowisko(), "kierowca");  // from the employee's tax data
+    EXPECT_EQ(trip->MiejsceDelegowania(), "Gdańsk");
+    EXPECT_EQ(trip->CelDelegowania(), "Szkolenie BHP");
+    EXPECT_EQ(trip->SrodekTransportu(), "PKP");
+    EXPECT_EQ(trip->TerminOd(), Day(2024, 5, 6));
+    EXPECT_EQ(trip->TerminDo(), Day(2024, 5, 8));
+    EXPECT_EQ(trip->TerminRozliczenia(), Day(2024, 5, 15));
+    EXPECT_EQ(trip->DataWyplatyZaliczki(), trip->DataWystawienia());
+    EXPECT_EQ(trip->ZaliczkaWnioskowana(), Zl(300, 50));
+    EXPECT_EQ(trip->ZaliczkaUdzielona(), Zl(300, 50));
+    EXPECT_EQ(trip->IleKopii(), 2);
+
+    const auto journal = ReadBase(kJournalBaseKind);
+    ASSERT_EQ(journal->Count(), 1);
+    EXPECT_EQ(journal->GetAs<TDziennikItem>(0)->Kind(), 45);
+    EXPECT_EQ(journal->GetAs<TDziennikItem>(0)->Title(), "delegacja do: Gdańsk, Szkolenie BHP");
+
+    // The next trip takes the next number.
+    ASSERT_EQ(RunCli({"trip-new", "--employer", "1", "--employee", "1", "--from", "2024-06-01", "--to", "2024-06-01",
+                      "--pdf", CurrentTestRoot().File("drugie.pdf")},
+                     &out, &err),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(out.startsWith("Delegacja nr DEL/2/" + year + " z dn. "));
+    const auto both = ReadBase(kTripBaseKind);
+    ASSERT_EQ(both->Count(), 2);
+    EXPECT_EQ(both->GetAs<TDelegacja>(1)->MiejsceWystawienia(), "Lublin");
+    EXPECT_EQ(ReadBase(kJournalBaseKind)->Count(), 2);
+}
+
+TEST(TripNewCli, WrongArgumentsAndMissingPersonsCreateNothing)
+{
+    WritePersonBases();
+    const QString pdf = CurrentTestRoot().File("x.pdf");
+    const QStringList good{"--employer", "1", "--employee", "1", "--from", "2024-05-06", "--to", "2024-05-08",
+                           "--pdf", pdf};
+    QString out, err;
+    struct Case {
+        QStringList args;
+        int code;
+        const char* message;
+    };
+    const QList<Case> cases{
+        {QStringList{"trip-new"}, 2, "trip-new --employer N"},
+        {QStringList{"trip-new"} + QStringList(good.mid(0, 8)), 2, "Użycie"},  // no --pdf
+        {QStringList{"trip-new", "--from", "2024-02-30"} + good.mid(0, 4) + good.mid(6), 2, "Użycie"},
+        {QStringList{"trip-new", "--advance", "dużo"} + good, 2, "Użycie"},
+        {QStringList{"trip-new", "--employer", "0"} + good.mid(2), 2, "Użycie"},
+        {QStringList{"trip-new", "--extra"} + good, 2, "Użycie"},
+        {QStringList{"trip-new", "--employer", "3"} + good.mid(2), 1, "W bazie użytkowników nie ma osoby numer 3."},
+        {QStringList{"trip-new", "--employee", "2"} + good.mid(0, 2) + good.mid(4), 1,
+         "W bazie kontrahentów nie ma osoby numer 2."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunCli(c.args, &out, &err), c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.message) || out.contains(c.message)) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(DataFolder() + DefaultFileNameOfKind(kTripBaseKind)));
+}
