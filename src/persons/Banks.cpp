@@ -94,6 +94,10 @@ void ImportBanksFromKir(const QString& file)
         banks->Add(BankOfLine(line.split('\t')));
     }
     banks->SaveToFile(BaseFilePath(banks), true);
+    // The account look-up searches the branch list: the clearing house's list replaces the one
+    // the program came with.
+    if (banks->Count() > 0)
+        RebuildBranchList();
     Warn(QString("Banków: %1").arg(banks->Count()));
 }
 

@@ -9,7 +9,8 @@ class TBAnk;
 // without a branch list, "» nie rozpoznany bank" when no branch has its sort number.
 QString BankOfAccount(const QString& text);
 
-// Replaces the bank base by the clearing house's branch list (a tab-separated text file), saves it
+// Replaces the bank base by the clearing house's branch list (a tab-separated text file), saves it,
+// rebuilds the branch list the account look-up searches from it
 // and tells how many banks it holds. Lines that are not branches are skipped.
 void ImportBanksFromKir(const QString& file);
 

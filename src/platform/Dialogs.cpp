@@ -1,5 +1,11 @@
 #include "platform/Dialogs.h"
 
+QList<int> DialogSeam::PickManyFromList(const PickRequest& request)
+{
+    const int chosen = PickFromList(request);
+    return chosen < 0 ? QList<int>{} : QList<int>{chosen};
+}
+
 namespace {
 class HeadlessDialogs : public DialogSeam {
 public:

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -88,6 +89,9 @@ public:
     virtual std::optional<QString> InputText(const InputRequest& request) = 0;
     // The chosen index, or -1 when cancelled.
     virtual int PickFromList(const PickRequest& request) = 0;
+    // Several lines chosen at once, in line order; empty when cancelled. Seams without a list of
+    // several choices let the user pick one line.
+    virtual QList<int> PickManyFromList(const PickRequest& request);
     virtual bool ShowTextList(const QString& caption, const QString& heading, const QStringList& lines) = 0;
     // Empty when cancelled.
     virtual QString OpenFileName(const FileDialogRequest& request) = 0;

@@ -3,6 +3,8 @@
 #include "platform/FileUtils.h"
 #include "platform/Settings.h"
 
+#include <algorithm>
+
 namespace {
 QString g_lastWarningKey = "-";
 bool g_lastWarningTimedOut = false;
@@ -217,6 +219,23 @@ int RunPick(const QStringList& lines, const QString& caption, const QString& tit
     return Dialogs().PickFromList(request);
 }
 }  // namespace
+
+QList<int> PickManyFromList(const QStringList& lines, const QString& caption, const QString& title)
+{
+    if (lines.isEmpty())
+        throw ZunError("Niestety, nie ma z czego wybierać. Lista jest pusta!\r\n" + caption);
+    PickRequest request;
+    for (const QString& line : lines)
+        request.lines << line.left(kPickLineLength);
+    request.caption = caption.isEmpty() ? QString("Wybierz!") : caption;
+    request.title = title;
+    QList<int> chosen;
+    for (int index : Dialogs().PickManyFromList(request))
+        if (index >= 0 && index < lines.size() && !chosen.contains(index))
+            chosen << index;
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
 
 int PickFromList(const QStringList& lines, const QString& caption, const QString& title, int preselect)
 {

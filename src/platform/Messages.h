@@ -27,6 +27,8 @@ QString InputText(const QString& caption, const QString& prompt, const QString& 
 void ConfirmByTyping(const QString& caption, const QString& prompt, const QString& word);
 
 int PickFromList(const QStringList& lines, const QString& caption, const QString& title, int preselect = -1);
+// Several lines at once (in line order); empty when cancelled.
+QList<int> PickManyFromList(const QStringList& lines, const QString& caption, const QString& title);
 QString PickText(const QStringList& lines, const QString& caption, const QString& title, const QString& current);
 bool ShowListOnly(const QStringList& lines, const QString& caption, const QString& title);
 bool ShowTextList(const QString& caption, const QString& heading, const QStringList& lines);

@@ -31,7 +31,8 @@ void RunUninstaller()
 void RunFirstStepWizard()
 {
     Warn("*Witaj w programie " + ProgramIdentity().DisplayName + ".<br>" + DataPlace() +
-         "<br>Zacznij od wpisania swojej firmy i pracowników: menu \"Bazy danych\", \"użytkownicy...\".");
+         "<br>Zacznij od wpisania swojej firmy i pracowników: kliknij \"Inne funkcje\", a w menu \"Bazy danych\" "
+         "wybierz \"użytkownicy...\" (Twoja firma) i \"kontrahenci...\" (pracownicy wysyłani w delegacje).");
     WriteSettingBool(kSystemSection, kFirstStepDone, true);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Cp1250.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
+#include "text/NumberWords.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -53,11 +54,11 @@ bool tZunList::ExportToFile(const QString& fileName, QChar separator)
 
 QString tZunList::InfoText()
 {
-    return QString("baza zawiera %1 pozycji").arg(Count()) + "\r\n" + FileDescription(FileName);
+    return "baza zawiera " + ItemCountText(Count()) + "\r\n" + FileDescription(FileName);
 }
 
 QString tZunGenericLIst::InfoText()
 {
-    return QString("baza zawiera %1 pozycji\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
-        .arg(QString::number(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
+    return QString("baza zawiera %1\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
+        .arg(ItemCountText(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
 }

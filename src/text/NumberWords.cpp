@@ -81,6 +81,11 @@ QString PluralNoun(qint64 count, const QString& one, const QString& few, const Q
     return last >= 2 && last <= 4 ? few : many;
 }
 
+QString ItemCountText(qint64 count)
+{
+    return QString::number(count) + " " + PluralNoun(count, "pozycja", "pozycje", "pozycji");
+}
+
 QString NumberInWords(qint64 n)
 {
     if (n > 999999999 || n < -999999999)

@@ -8,6 +8,8 @@
 // The noun form that agrees with a count: one for 1; many for 10 to 20 and for numbers ending in
 // 12, 13 or 14; few for the other numbers ending in 2, 3 or 4; many for the rest (and for 0).
 QString PluralNoun(qint64 count, const QString& one, const QString& few, const QString& many);
+// "1 pozycja", "3 pozycje", "5 pozycji", "22 pozycje", "112 pozycji".
+QString ItemCountText(qint64 count);
 
 // "dwa tysiące pięćset" and so on; "minus ..." below zero. Numbers beyond ±999 999 999 give
 // "### za dużo! ;) ###".

@@ -50,7 +50,7 @@ TEST_F(Export, LinesInWindows1250WithCrlfAndATitleFromTheFirstRecord)
     const auto& w = Script().History().at(0).warning;
     EXPECT_EQ(w.heading, "Wyeksportowałem bazę danych do pliku:");
     EXPECT_TRUE(w.body.startsWith(out + "\r\nrozmiar pliku wynikowego: " + SizeText(bytes.size()) +
-                                  "\r\nbaza zawiera 3 pozycji\r\nplik "));
+                                  "\r\nbaza zawiera 3 pozycje\r\nplik "));
 }
 
 TEST_F(Export, ExistingFileNeedsConsentAndFirstNonRecordMeansNoTitle)
@@ -80,11 +80,11 @@ TEST_F(Export, InfoTexts)
 
     tZunList plain;
     ASSERT_TRUE(plain.LoadFromFile(path, false));
-    EXPECT_EQ(plain.InfoText(), "baza zawiera 2 pozycji\r\nplik " + path +
+    EXPECT_EQ(plain.InfoText(), "baza zawiera 2 pozycje\r\nplik " + path +
                                     "\r\nzajmuje 11 B\r\nostatnio zapisany: piątek, 15 marca 2024 9:05:07");
     tZunGenericLIst codes;
     ASSERT_TRUE(codes.LoadFromFile(path, false));
-    EXPECT_EQ(codes.InfoText(), "baza zawiera 2 pozycji\r\nzajmuje 11 B, ostatnio zapisana: piątek, 15 marzec 2024 "
+    EXPECT_EQ(codes.InfoText(), "baza zawiera 2 pozycje\r\nzajmuje 11 B, ostatnio zapisana: piątek, 15 marzec 2024 "
                                 "9:05:07\r\nw pliku " + path);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Export, CliExportsAsTheProgramDoes)
         EXPECT_EQ(RunCli({"export", base, outFile, "--sep", c.sep}, &out, &err), 0) << err.toStdString();
         EXPECT_EQ(ReadFile(outFile), expected.ExportText(c.c));
         EXPECT_TRUE(out.startsWith("Wyeksportowałem bazę danych do pliku:\n" + outFile + "\nrozmiar pliku wynikowego: "));
-        EXPECT_TRUE(out.contains("baza zawiera 2 pozycji"));
+        EXPECT_TRUE(out.contains("baza zawiera 2 pozycje"));
     }
 }
 

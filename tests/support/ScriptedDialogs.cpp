@@ -75,20 +75,35 @@ std::optional<QString> ScriptedDialogs::InputText(const InputRequest& request)
     return value;
 }
 
-int ScriptedDialogs::PickFromList(const PickRequest& request)
+void ScriptedDialogs::RecordPick(const QString& kind, const PickRequest& request)
 {
     Shown s;
-    s.kind = "pick";
+    s.kind = kind;
     s.caption = request.caption;
     s.text = request.title;
     s.lines = request.lines;
     s.pick = request;
     shown_ << s;
+}
+
+int ScriptedDialogs::PickFromList(const PickRequest& request)
+{
+    RecordPick("pick", request);
     int index = -1;
     bool cancelled = false;
     if (!Next<int>("pick: " + request.caption, index, cancelled))
         return -1;
     return index;
+}
+
+QList<int> ScriptedDialogs::PickManyFromList(const PickRequest& request)
+{
+    RecordPick("pickmany", request);
+    QList<int> chosen;
+    bool cancelled = false;
+    if (!Next<QList<int>>("pick several: " + request.caption, chosen, cancelled))
+        return {};
+    return chosen;
 }
 
 bool ScriptedDialogs::ShowTextList(const QString& caption, const QString& heading, const QStringList& lines)

@@ -27,10 +27,11 @@ public:
 
     struct TimeOut {};      // the warning's countdown runs out
     struct Cancel {};       // any dialog cancelled
-    using Reply = std::variant<int, QString, TimeOut, Cancel, PrinterChoice>;
+    using Reply = std::variant<int, QString, TimeOut, Cancel, PrinterChoice, QList<int>>;
 
     // Queue answers: warnings take 1/2 (or TimeOut), inputs and file dialogs a QString, picks an int
-    // index, the printer choice a PrinterChoice. Cancel fits any dialog.
+    // index (a list of several picks a QList<int>), the printer choice a PrinterChoice. Cancel fits
+    // any dialog.
     ScriptedDialogs& Answer(const Reply& answer) { answers_.push_back(answer); return *this; }
     ScriptedDialogs& Yes() { return Answer(1); }
     ScriptedDialogs& No() { return Answer(2); }
@@ -44,6 +45,7 @@ public:
     WarningAnswer ShowWarning(const WarningRequest& request, const WarningLayout& layout) override;
     std::optional<QString> InputText(const InputRequest& request) override;
     int PickFromList(const PickRequest& request) override;
+    QList<int> PickManyFromList(const PickRequest& request) override;
     bool ShowTextList(const QString& caption, const QString& heading, const QStringList& lines) override;
     QString OpenFileName(const FileDialogRequest& request) override;
     QString SaveFileName(const FileDialogRequest& request) override;
@@ -54,6 +56,7 @@ private:
     template <typename T>
     bool Next(const QString& what, T& value, bool& cancelled);
     QString FileAnswer(const QString& kind, const FileDialogRequest& request);
+    void RecordPick(const QString& kind, const PickRequest& request);
 
     QList<Shown> shown_;
     std::deque<Reply> answers_;

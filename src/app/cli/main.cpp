@@ -59,7 +59,11 @@ int main(int argc, char** argv)
         try {
             return c->run(args);
         } catch (const ZunError& e) {
-            ErrLine(e.Text());
+            // The program's messages carry a marker for the warning dialog; a script wants the text.
+            QString text = e.Text();
+            if (text.startsWith('%'))
+                text.remove(0, 1);
+            ErrLine(text.replace("\r\n", "\n"));
             return 1;
         } catch (const std::exception& e) {
             ErrLine(QString::fromUtf8(e.what()));

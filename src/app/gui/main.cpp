@@ -12,20 +12,31 @@
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
+#include "payments/TDziennikItem.h"
 #include "payments/ui/PaymentReprints.h"
+#include "persons/PersonBases.h"
+#include "persons/PersonSources.h"
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
 #include "forms/ui/TripPaymentWindows.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonsModule.h"
+#include "persons/ShippedBanks.h"
+#include "persons/ui/PersonBaseWindows.h"
+#include "persons/ui/DatabaseEditorActions.h"
 #include "persons/ui/PersonWindows.h"
+#include "persons/ui/TeDane.h"
+#include "persons/ui/TeDaneTabela.h"
+#include "persons/ui/TeModulBazyDanych.h"
+#include "printing/TableDocument.h"
 #include "printing/PrintEngine.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/TeZunPrinterDialog.h"
 #include "shell/LauncherMenu.h"
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
+#include "storage/ZunList.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeModulRavavurev.h"
 #include "trips/ui/TeNowaDelegacja.h"
@@ -42,6 +53,7 @@ void AddModules()
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
     AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
+    AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
@@ -57,6 +69,24 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
     RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
+    RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });
+    RegisterLauncherAction(launcher::kUsers, [] { OpenPersonBase(UsersBase(), "Użytkownicy"); });
+    RegisterLauncherAction(launcher::kContractors, [] { OpenPersonBase(ContractorsBase(), "Kontrahenci"); });
+    // The database editor adds users from the issuers of the journal, contractors from its recipients.
+    SetJournalPersonsSource([](bool issuers) {
+        QList<TDane> persons;
+        tZunList* journal = FindOpenBase(kJournalBaseKind);
+        for (int k = journal ? journal->Count() - 1 : -1; k >= 0; --k)
+            if (auto* entry = journal->GetAs<TDziennikItem>(k))
+                persons << (issuers ? entry->Issuer : entry->Recipient);
+        return persons;
+    });
+    SetPersonTablePrinter([](const QAbstractItemModel& grid) {
+        TableDocument table;
+        GridToRows(grid, table.Rows);
+        table.HeaderRowInCaptionFont = true;
+        PrintTableDocument(table, "Dane");
+    });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
@@ -64,6 +94,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });
     InstallTripPaymentWindows();
     InstallSlipAndBulkListReprints();
+    SetDatabaseEditorAction(DatabaseEditorAction::JournalWindow, [](int) { ShowJournal(); });
 }
 }  // namespace
 
@@ -81,6 +112,7 @@ int main(int argc, char** argv)
     InstallPrintWindows();
     InstallPersonWindows();
     InstallTransferWindows();
+    InstallPersonBaseWindows();
     InstallProgress(std::make_shared<SplashProgress>());
     SetDefaultCursorRestorer([] { SetProgramCursor(0); });
     RegisterShellLauncherActions();

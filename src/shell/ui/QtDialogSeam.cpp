@@ -59,6 +59,18 @@ int QtDialogSeam::PickFromList(const PickRequest& request)
     return pick.ItemIndex;
 }
 
+QList<int> QtDialogSeam::PickManyFromList(const PickRequest& request)
+{
+    TzunHtmlPickDialog pick;
+    pick.Lines = request.lines;
+    pick.Caption = request.caption;
+    pick.Title = request.title;
+    pick.MultiSelect = true;
+    if (!pick.Execute(Owner()))
+        return {};
+    return pick.Chosen;
+}
+
 bool QtDialogSeam::ShowTextList(const QString& caption, const QString& heading, const QStringList& lines)
 {
     TeZunMessageListBox box(caption, heading, lines, Owner());

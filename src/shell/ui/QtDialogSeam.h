@@ -14,6 +14,7 @@ public:
     WarningAnswer ShowWarning(const WarningRequest& request, const WarningLayout& layout) override;
     std::optional<QString> InputText(const InputRequest& request) override;
     int PickFromList(const PickRequest& request) override;
+    QList<int> PickManyFromList(const PickRequest& request) override;
     bool ShowTextList(const QString& caption, const QString& heading, const QStringList& lines) override;
     QString OpenFileName(const FileDialogRequest& request) override;
     QString SaveFileName(const FileDialogRequest& request) override;

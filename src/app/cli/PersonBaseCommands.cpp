@@ -1,0 +1,156 @@
+// "persons", "persons-import", "merge" and "dedupe": the person bases as the person database
+// window, its table view and the database editor handle them.
+#include "CliCommand.h"
+
+#include "persons/Clones.h"
+#include "persons/DatabaseTabs.h"
+#include "persons/MergeBase.h"
+#include "persons/PersonBases.h"
+#include "persons/PersonLine.h"
+#include "persons/PersonLists.h"
+#include "persons/PersonSort.h"
+#include "persons/PersonTable.h"
+#include "platform/Errors.h"
+#include "storage/BaseKinds.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+void RegisterBaseReaders();  // ExportCommand.cpp
+
+namespace {
+// The base file read whole; a user-facing error when it cannot be.
+std::unique_ptr<tZunList> ReadBase(const QString& file, bool mayBeMissing = false)
+{
+    RegisterBaseReaders();
+    SetCommandLineTask(true);
+    std::unique_ptr<tZunList> list = MakeBaseListForFile(file, -1);
+    if (mayBeMissing && !QFileInfo::exists(file)) {
+        list->FileName = file;
+        return list;
+    }
+    QString error;
+    if (!QFileInfo(file).isFile() || !list->ParseFile(file, &error))
+        throw ZunError("Nie udało się odczytać pliku " + file + (error.isEmpty() ? QString() : ": " + error));
+    return list;
+}
+
+// Writes the list to its file; a user-facing error with the reason when it could not.
+void SaveBase(tZunList& list)
+{
+    LastStorageError().clear();
+    if (!list.SaveToFile(list.FileName, true))
+        throw ZunError("Nie udało się zapisać pliku " + list.FileName +
+                       (LastStorageError().isEmpty() ? QString() : ": " + LastStorageError()));
+}
+
+void WriteFile(const QString& file, const QByteArray& bytes)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw ZunError("Nie udało się zapisać pliku " + file + ": " + out.errorString());
+}
+
+int Persons(const QStringList& argsIn);
+int PersonsImport(const QStringList& args);
+int Merge(const QStringList& args);
+int Dedupe(const QStringList& args);
+
+const CliCommand persons{"persons", "persons BASEFILE [--sort KEY]",
+                         "Wypisuje osoby z bazy, po jednej w wierszu: 22 pola wiersza CSV rozdzielone tabulatorem "
+                         "(KEY: nazwa pola lub porządku sortowania, np. NIP, Nazwa, Miejscowość)",
+                         Persons};
+const CliCommand personsImport{"persons-import", "persons-import BASEFILE CSVFILE",
+                               "Dopisuje do bazy osoby z pliku CSV (jak import w tabeli) i wypisuje ich liczbę",
+                               PersonsImport};
+const CliCommand merge{"merge", "merge BASEFILE OTHERFILE",
+                       "Dodaje do bazy pozycje innego pliku tej bazy, pomijając duplikaty (jak edytor baz danych)",
+                       Merge};
+const CliCommand dedupe{"dedupe", "dedupe BASEFILE --removed OUTFILE",
+                        "Usuwa zbędne klony osób; usunięte zapisuje w OUTFILE jako wiersze CSV", Dedupe};
+
+int Persons(const QStringList& argsIn)
+{
+    QStringList args = argsIn;
+    const QString keyName = TakeOption(args, "--sort");
+    if (args.size() != 1 || (argsIn.contains("--sort") && keyName.isEmpty()))
+        return UsageError(persons);
+    int key = -1;
+    if (!keyName.isEmpty() && (key = FindPersonSortKey(keyName)) < 0) {
+        ErrLine("Nieznany klucz sortowania: " + keyName + " (dostępne: " + PersonSortFieldNames() + ")");
+        return 1;
+    }
+    std::unique_ptr<tZunList> list = ReadBase(args[0]);
+    if (key >= 0)
+        SortPersons(*list, key);  // only what is printed; the file stays as it is
+    for (const tZunItem* person : PersonsOf(*list))
+        OutLine(PersonLine(DaneOf(*person)));
+    return 0;
+}
+
+int PersonsImport(const QStringList& args)
+{
+    if (args.size() != 2)
+        return UsageError(personsImport);
+    QFile csv(args[1]);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        ErrLine("Nie udało się odczytać pliku " + args[1] + ": " + csv.errorString());
+        return 1;
+    }
+    const QByteArray bytes = csv.readAll();
+    std::unique_ptr<tZunList> list = ReadBase(args[0], true);
+    const int added = AppendPersonLines(*list, bytes);
+    if (added == 0) {
+        ErrLine("Plik " + args[1] + " nie zawiera żadnej osoby.");
+        return 1;
+    }
+    SaveBase(*list);
+    OutLine(QString::number(added));
+    return 0;
+}
+
+// The tab whose base the file is: by its name, else the contractors (a copy under another name).
+const DatabaseTab& TabOfFile(const QString& file)
+{
+    const DatabaseTab* tab = DatabaseTabOfKind(KindOfFile(file));
+    return tab && !tab->foreignText.isEmpty() ? *tab : *DatabaseTabOfKind(kContractorsKind);
+}
+
+int Merge(const QStringList& args)
+{
+    if (args.size() != 2)
+        return UsageError(merge);
+    std::unique_ptr<tZunList> list = ReadBase(args[0]);
+    const MergeOutcome outcome = MergeBaseFile(*list, TabOfFile(args[0]), args[1], false);
+    if (outcome.after != outcome.before)
+        SaveBase(*list);
+    OutLine(outcome.message);
+    return 0;
+}
+
+int Dedupe(const QStringList& argsIn)
+{
+    QStringList args = argsIn;
+    const QString removedFile = TakeOption(args, "--removed");
+    if (args.size() != 1 || removedFile.isEmpty())
+        return UsageError(dedupe);
+    std::unique_ptr<tZunList> list = ReadBase(args[0]);
+    CloneRemoval removal = TakeOutClones(*list);
+    if (removal.removed.empty()) {
+        ErrLine("Nie było klonów.");
+        return 1;
+    }
+    // The removed persons are kept safe before the base loses them.
+    QList<tZunItem*> removed;
+    for (const auto& entry : removal.removed)
+        if (auto* person = dynamic_cast<tZunItem*>(entry.second.get()))
+            removed << person;
+    WriteFile(removedFile, PersonLinesText(removed));
+    SaveBase(*list);
+    OutLine(CloneCountsText(removal.before, removal.after));
+    return 0;
+}
+}  // namespace
