@@ -280,12 +280,14 @@ void LayOutCopies(const QList<const TableDocument*>& docs, bool copySeparator)
     const int parts = int(docs.size());
     const int share = (bottom - top) / parts;
     int y = top;
+    int copyHeight = 0;  // the copies are alike: the first one's height tells whether the next fits
     for (int i = 0; i < parts; ++i) {
         if (i > 0) {
             // Two copies: the second starts at the page's centre; three: at a third and two thirds.
             const int boundary = parts == 2 ? (top + bottom) / 2 : i * share;
             const int limit = parts == 2 ? top + (bottom - top) / 2 : top + i * share;
-            if (limit < y) {
+            // A copy that would run past the content bottom below the cut goes to a new page too.
+            if (limit < y || boundary + top + copyHeight > bottom) {
                 NewPage();
                 y = top;
             } else {
@@ -296,7 +298,10 @@ void LayOutCopies(const QList<const TableDocument*>& docs, bool copySeparator)
                 y += top;
             }
         }
+        const int start = y;
         LayOutTableDocument(&y, *docs[i]);
+        if (i == 0)
+            copyHeight = y - start;
     }
 }
 }  // namespace

@@ -213,6 +213,34 @@ TEST_F(TableTest, TwoCopiesOnOneSheetStartBelowTheCentreOrOnANewPage)
     EXPECT_EQ(printer_->PageCount(), 2);
 }
 
+TEST_F(TableTest, CopiesNeverRunPastTheContentBottom)
+{
+    // Copies of every height, from a few lines to more than half a page: each one lies within the
+    // content area, on a new sheet when it would not fit below its cut line.
+    // The table breaks pages by itself; the closing note after it does not.
+    for (int lines = 2; lines <= 40; lines += 3) {
+        TableDocument slip;
+        slip.TitleBlock = "KP";
+        slip.Rows << "pozycja|1,00 zł";
+        slip.ClosingNote = QString("podpis<br>").repeated(lines) + "koniec";
+        for (bool three : {false, true}) {
+            AnswerPrint();
+            if (three)
+                PrintThreeTableDocuments(slip, slip, slip, "KP", true);
+            else
+                PrintTwoTableDocuments(slip, slip, "KP", true);
+            int titles = 0;
+            for (int p = 0; p < printer_->PageCount(); ++p)
+                for (const RecordedText& t : printer_->Page(p).texts) {
+                    titles += t.text == "KP";
+                    if (t.text.startsWith("koniec"))
+                        EXPECT_LE(t.baseline.y(), CurrentGeometry().contentBottom) << lines << " lines, page " << p;
+                }
+            EXPECT_EQ(titles, three ? 3 : 2) << lines;
+        }
+    }
+}
+
 TEST(GridToRows, JoinsCellsWithBarsKeepingEmptyCells)
 {
     QStringList rows;

@@ -50,6 +50,10 @@
 #include "trips/ui/TeModulRavavurev.h"
 #include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
+#include "payments/ui/PaymentReprints.h"
+#include "payments/ui/TeNowaZbiorowka.h"
+#include "payments/ui/TeNoweKasowe.h"
+#include "forms/ui/TripPaymentWindows.h"
 
 #include <QApplication>
 
@@ -103,6 +107,11 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSwitchDataSet, [] { UseOtherDataSet(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
+    RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
+    RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
+    RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });
+    InstallTripPaymentWindows();
+    InstallSlipAndBulkListReprints();
     SetDatabaseEditorAction(DatabaseEditorAction::JournalWindow, [](int) { ShowJournal(); });
 }
 

@@ -12,6 +12,7 @@
 #include "trips/TDelegacja.h"
 #include "trips/TripBase.h"
 #include "trips/TripList.h"
+#include "trips/TripPayments.h"
 #include "trips/ui/ActionLink.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
 #include "trips/ui/TeNowaDelegacja.h"
@@ -152,14 +153,17 @@ QWidget* TeModulRavavurev::BuildPanel()
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
     AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });
-    // The payments of a trip open the transfer and cash-slip windows, which the program does not
-    // have yet: offered, but disabled.
-    for (const auto& [caption, name] : {std::pair{"Przelew zwrotu kosztów", "bPrzelewZwrotu"},
-                                        {"KW na zwrot kosztów...", "bKWZwrot"},
-                                        {"KP na zwrot zaliczki...", "bKPZwrotZaliczki"},
-                                        {"Przelew zaliczki...", "bPrzelewZaliczki"},
-                                        {"KW na zaliczkę...", "bKWZaliczka"}})
-        AddAction(caption, name, {})->setEnabled(false);
+    // The payments of a trip open the transfer and cash-slip windows, which record them in the
+    // journal; an operation whose window is not installed is offered disabled.
+    for (const auto& [caption, name, payment] :
+         {std::tuple{"Przelew zwrotu kosztów", "bPrzelewZwrotu", TripPayment::TransferRefund},
+          {"KW na zwrot kosztów...", "bKWZwrot", TripPayment::SlipPayoutOfRefund},
+          {"KP na zwrot zaliczki...", "bKPZwrotZaliczki", TripPayment::SlipReturnOfAdvance},
+          {"Przelew zaliczki...", "bPrzelewZaliczki", TripPayment::TransferAdvance},
+          {"KW na zaliczkę...", "bKWZaliczka", TripPayment::SlipPayoutOfAdvance}}) {
+        const TripPayment which = payment;
+        AddAction(caption, name, [trip, which] { PayTrip(*trip(), which); })->setEnabled(CanPayTrip(which));
+    }
 
     auto* panel = new QWidget;
     panel->setObjectName("pnAkcje");

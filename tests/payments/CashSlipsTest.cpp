@@ -1,0 +1,315 @@
+#include "PersonsJournalFixture.h"
+
+#include "RunCli.h"
+#include "payments/CashSlips.h"
+#include "payments/DocumentKinds.h"
+#include "payments/Journal.h"
+#include "payments/JournalActions.h"
+#include "payments/SlipNumbering.h"
+#include "payments/ui/PaymentReprints.h"
+#include "persons/PersonBases.h"
+#include "persons/PersonsModule.h"
+#include "platform/Errors.h"
+#include "platform/Settings.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintSettings.h"
+#include "storage/BaseKinds.h"
+#include "storage/StartupBases.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunList.h"
+
+#include <QFile>
+
+#include <QtEndian>
+
+namespace {
+
+// The print option "KP3" for one test.
+struct Kp3Scope {
+    explicit Kp3Scope(bool on) : old(CurrentPrintSettings().kp3) { CurrentPrintSettings().kp3 = on; }
+    ~Kp3Scope() { CurrentPrintSettings().kp3 = old; }
+    bool old;
+};
+
+class CashSlipTest : public PersonsJournalTest {
+protected:
+    // A slip of the day, numbered as the dialog numbers it.
+    static CashSlip Slip(bool kw, double date = Day(2024, 3, 15))
+    {
+        CashSlip s;
+        s.kw = kw;
+        s.cashier = SampleIssuer();
+        s.hasCashier = true;
+        s.client = SampleRecipient();
+        s.title = "zwrot zaliczki za delegację";
+        s.amount = Zl(1234, 56);
+        s.date = date;
+        s.counter = NextSlipCounter(kw);
+        s.numberText = SlipNumberText(kw, s.counter, date);
+        s.reportNumber = ProposedCashReportNumber();
+        s.position = ProposedCashReportPosition();
+        return s;
+    }
+};
+}  // namespace
+
+TEST(SlipBlock, LayoutAndRoundTrip)
+{
+    const QByteArray block = EncodeSlipBlock({7, 3, 12, "KP/7/2002", "plan A"});
+    ASSERT_EQ(block.size(), 92);
+    EXPECT_EQ(qFromLittleEndian<qint32>(block.constData()), 7);
+    EXPECT_EQ(qFromLittleEndian<qint32>(block.constData() + 4), 3);
+    EXPECT_EQ(qFromLittleEndian<qint32>(block.constData() + 8), 12);
+    EXPECT_EQ(block.mid(12, 10), QByteArray("\x09KP/7/2002"));
+    EXPECT_EQ(block.mid(25, 7), QByteArray("\x06plan A"));
+    EXPECT_EQ(block.mid(32), QByteArray(60, '\0'));
+    const SlipBlockData back = DecodeSlipBlock(block);
+    EXPECT_EQ(back.counter, 7);
+    EXPECT_EQ(back.reportNumber, 3);
+    EXPECT_EQ(back.position, 12);
+    EXPECT_EQ(back.numberText, "KP/7/2002");
+    EXPECT_EQ(back.planText, "plan A");
+}
+
+TEST(SlipBlock, LongNumberKeepsTwelveCharactersAndDamagedBlocksReadSafely)
+{
+    EXPECT_EQ(DecodeSlipBlock(EncodeSlipBlock({1, 0, 0, "KP/123456/2024/KASA", {}})).numberText, "KP/123456/20");
+    QByteArray damaged(92, '\0');
+    damaged[12] = char(200);  // a length running past the number's 12 characters
+    damaged[25] = char(255);
+    EXPECT_EQ(DecodeSlipBlock(damaged).numberText.size(), 12);
+    EXPECT_EQ(DecodeSlipBlock(damaged).planText.size(), 66);
+    const SlipBlockData empty = DecodeSlipBlock(QByteArray(5, '\x01'));
+    EXPECT_EQ(empty.reportNumber, 0);
+    EXPECT_TRUE(empty.numberText.isEmpty());
+}
+
+TEST(SlipNumbering, DefaultsYearsAndSeparateCounters)
+{
+    const double march2002 = Day(2002, 3, 5);
+    EXPECT_EQ(NextSlipCounter(false), 1);
+    EXPECT_EQ(SlipNumberText(false, 1, march2002), "KP/1/2002");
+    EXPECT_EQ(SlipNumberText(false, 1, Day(2003, 1, 2)), "KP/1/2003");
+    CommitSlipCounter(false, 1);
+    EXPECT_EQ(NextSlipCounter(false), 2);
+    EXPECT_EQ(NextSlipCounter(true), 1);
+    EXPECT_EQ(SlipNumberText(true, 1, march2002), "KW/1/2002");
+    EXPECT_EQ(ReadSharedInt(kNumberingSection, "OstatniNumerKP", -1), 1);  // in the settings at once
+}
+
+TEST(SlipNumbering, CountersNeverMoveBackwardsAndFormatsComeFromTheSettings)
+{
+    CommitSlipCounter(true, 9);
+    CommitSlipCounter(true, 4);
+    EXPECT_EQ(NextSlipCounter(true), 10);
+    WriteNumbering(SlipNumberingRow(false), {"\"KASA-\"yy\"-\"", "\"/\"mm", 41});
+    EXPECT_EQ(SlipNumberText(false, 42, Day(2024, 3, 15)), "KASA-24-42/03");
+    EXPECT_EQ(NumberingRows().size(), 11);
+    EXPECT_EQ(ReadNumbering(NumberingRows()[0]).prefix, "\"FV/\"");
+}
+
+TEST_F(CashSlipTest, ChecksStopWithTheirMessages)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CashSlip&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no cashier", [](CashSlip& s) { s.hasCashier = false; }, "Musisz wybrać kasjera!"},
+        {"no client", [](CashSlip& s) { s.client.Nazwa = "  "; }, "Musisz podać nazwę kontrahenta!"},
+        {"no title", [](CashSlip& s) { s.title.clear(); }, "Musisz podać tytuł płatności!"},
+        {"negative amount", [](CashSlip& s) { s.amount = -Zl(1); }, "Musisz podać kwotę wpłaty/wypłaty!"},
+    };
+    for (const Case& c : cases) {
+        CashSlip slip = Slip(false);
+        c.spoil(slip);
+        try {
+            IssueCashSlip(slip, false);
+            ADD_FAILURE() << c.what;
+        } catch (const ZunError& e) {
+            EXPECT_TRUE(e.Text().contains(QString::fromUtf8(c.message))) << c.what;
+        }
+    }
+    EXPECT_EQ(JournalBase().Count(), 0);
+    EXPECT_EQ(NextSlipCounter(false), 1);
+    CashSlip zero = Slip(false);
+    zero.amount = Money();
+    EXPECT_NE(IssueCashSlip(zero, false), nullptr);  // 0 is accepted
+}
+
+TEST_F(CashSlipTest, SavedWithoutPrintingIsOneEntryInJournalAndCashReport)
+{
+    const CashSlip slip = Slip(false);
+    EXPECT_EQ(slip.numberText, "KP/1/2024");
+    EXPECT_EQ(slip.position, 1);  // the first slip of the report
+    TDziennikItem* entry = IssueCashSlip(slip, false);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(Script().History().isEmpty());  // no printer was asked
+    ASSERT_EQ(JournalBase().Count(), 1);
+    ASSERT_EQ(CashReportBase().Count(), 1);
+    EXPECT_EQ(JournalBase().Get(0), CashReportBase().Get(0));
+    EXPECT_EQ(entry->Kind(), kKindKP);
+    EXPECT_EQ(entry->Number(), "KP/1/2024");
+    EXPECT_EQ(entry->Amount(), Zl(1234, 56));
+    EXPECT_TRUE(entry->Cash());
+    EXPECT_EQ(entry->Issuer.Nazwa, SampleIssuer().Nazwa);
+    EXPECT_EQ(entry->Recipient.Nazwa, "JAN KOWALSKI");
+    EXPECT_TRUE(entry->Recipient.id.isEmpty());  // the client as the slip names it, not the whole record
+    const SlipBlockData block = DecodeSlipBlock(entry->SlipBlock);
+    EXPECT_EQ(block.counter, 1);
+    EXPECT_EQ(block.reportNumber, 1);
+    EXPECT_EQ(block.position, 1);
+    EXPECT_EQ(NextSlipCounter(false), 2);
+    EXPECT_EQ(NextSlipCounter(true), 1);
+    EXPECT_EQ(Reread(kJournalBaseKind)->Count(), 1);
+    EXPECT_EQ(Reread(kCashReportBaseKind)->Count(), 1);
+
+    const CashSlip second = Slip(true);
+    EXPECT_EQ(second.numberText, "KW/1/2024");
+    EXPECT_EQ(second.position, 2);
+    CashSlip outside = second;
+    outside.inCashReport = false;
+    const SlipBlockData none = DecodeSlipBlock(IssueCashSlip(outside, false)->SlipBlock);
+    EXPECT_EQ(none.reportNumber, 0);
+    EXPECT_EQ(none.position, 0);
+    EXPECT_EQ(CashReportBase().Count(), 2);
+}
+
+TEST_F(CashSlipTest, PrintedKpHasTwoCopiesWithItsTexts)
+{
+    Kp3Scope two(false);
+    const QString pdf = CurrentTestRoot().File("kp.pdf");
+    Script().Answer(Choice(PrinterChoice::Action::SavePdf, pdf));
+    ASSERT_NE(IssueCashSlip(Slip(false), true), nullptr);
+    EXPECT_EQ(LastJobPageCount(), 1);
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"KP: Dowód wpłaty KP/1/2024", "1: Pokwitowanie", "2: Polecenie księgowania", "wpłacający:",
+          "JAN KOWALSKI", "Raport kasowy nr 1 , poz. 1", "Plan kasowy: ___", "zwrot zaliczki za delegację",
+          "1 234,56 zł", "RAZEM:", "Kwotę otrzymałem:", "Anna Lipa", "piątek, 15 marca 2024",
+          "słownie zł: jeden tysiąc dwieście trzydzieści cztery"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* absent : {"3: Pokwitowanie dodatkowe", "osobiście znany", "Kwituję odbiór"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
+    EXPECT_EQ(text.count("Pokwitowanie"), 1);
+}
+
+TEST_F(CashSlipTest, KwWithThreeCopiesAmountAndDateHiddenAndFullNumber)
+{
+    Kp3Scope three(true);
+    WriteNumbering(SlipNumberingRow(true), {"\"KW/KASA-GŁÓWNA/\"", "\"/\"yyyy", 0});
+    CashSlip slip = Slip(true);
+    slip.printAmount = false;
+    slip.printDate = false;
+    slip.inCashReport = false;
+    EXPECT_EQ(slip.numberText, "KW/KASA-GŁÓWNA/1/2024");
+    const QString pdf = CurrentTestRoot().File("kw.pdf");
+    Script().Answer(Choice(PrinterChoice::Action::SavePdf, pdf));
+    TDziennikItem* entry = IssueCashSlip(slip, true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Number(), "KW/KASA-GŁÓWNA/1/2024");
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"KW: Zlecenie wypłaty KW/KASA-GŁÓWNA/1/2024", "1: Dowód wypłaty", "2: Polecenie księgowania",
+          "3: Pokwitowanie dodatkowe", "wypłacający:", "osobiście znany", "Otrzymał:", "Jan Kowalski",
+          "Kwituję odbiór powyższej kwoty w gotówce.", "data wystawienia: -", "Raport kasowy nr 0 , poz. 0"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("1 234,56")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("tysiąc")));
+    EXPECT_EQ(text.count(QString::fromUtf8("Kwituję odbiór")), 3);
+}
+
+TEST_F(CashSlipTest, PreviewRecordsNothingAndCancelledPrintAdvancesNothing)
+{
+    Script().Answer(Choice(PrinterChoice::Action::Preview));
+    try {
+        IssueCashSlip(Slip(false), true);
+        ADD_FAILURE() << "a preview counted as printed";
+    } catch (const ZunError& e) {
+        EXPECT_TRUE(e.Text().contains(QString::fromUtf8("Nie udało się wydrukować!")));
+    }
+    EXPECT_EQ(JournalBase().Count(), 0);
+    EXPECT_EQ(CashReportBase().Count(), 0);
+    EXPECT_EQ(NextSlipCounter(false), 1);
+
+    Script().Answer(Choice(PrinterChoice::Action::Cancel));
+    EXPECT_THROW(IssueCashSlip(Slip(false), true), ZunError);
+    EXPECT_EQ(JournalBase().Count(), 0);
+    EXPECT_EQ(NextSlipCounter(false), 1);
+
+    // Saving without printing after a preview is not a preview.
+    Script().Answer(Choice(PrinterChoice::Action::Preview));
+    EXPECT_THROW(IssueCashSlip(Slip(false), true), ZunError);
+    ASSERT_TRUE(PreviewMode());
+    EXPECT_NE(IssueCashSlip(Slip(false), false), nullptr);
+    EXPECT_EQ(CashReportBase().Count(), 1);
+    EXPECT_EQ(NextSlipCounter(false), 2);
+}
+
+TEST_F(CashSlipTest, JournalPrintsASlipAgainWithItsOwnNumberAndDate)
+{
+    InstallSlipAndBulkListReprints();
+    CashSlip slip = Slip(true, Day(2023, 12, 29));
+    slip.numberText = "KW/NR-BARDZO-DLUGI/1/2023";
+    TDziennikItem* entry = IssueCashSlip(slip, false);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(CanReprintEntry(entry));
+    const QString pdf = CurrentTestRoot().File("again.pdf");
+    Script().Answer(Choice(PrinterChoice::Action::SavePdf, pdf));
+    ReprintEntry(entry);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("KW/NR-BARDZO-DLUGI/1/2023")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("piątek, 29 grudnia 2023"))) << text.toStdString();
+    EXPECT_EQ(JournalBase().Count(), 1);  // the journal stays as it was
+    UnregisterJournalReprinter(kKindKP);
+    UnregisterJournalReprinter(kKindKW);
+    UnregisterJournalReprinter(kKindBulkList);
+}
+
+TEST_F(CashSlipTest, CliNumbersPrintsAndRecords)
+{
+    CloseAllBases();
+    const QString pdf = CurrentTestRoot().File("cli-kp.pdf");
+    QString out, err;
+    ASSERT_EQ(RunCli({"slip", "KP", pdf, "--cashier", "1", "--client-name", "Jan Nowak", "--client-city", "Kraków",
+                      "--title", "wpłata za fakturę 7/2024", "--amount", "250,50", "--date", "2024-03-01"},
+                     &out, &err),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(out, "KP/1/2024\n");
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Jan Nowak")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("250,50 zł"))) << text.toStdString();
+
+    ASSERT_EQ(RunCli({"slip", "KP", pdf + "-2", "--cashier", "1", "--client-name", "Jan Nowak", "--title", "x",
+                      "--amount", "10", "--date", "2024-12-31", "--no-print"},
+                     &out, &err),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(out, "KP/2/2024\n");
+    EXPECT_FALSE(QFile::exists(pdf + "-2"));
+    const auto journal = Reread(kJournalBaseKind);
+    ASSERT_EQ(journal->Count(), 2);
+    EXPECT_EQ(Reread(kCashReportBaseKind)->Count(), 2);
+
+    struct Bad {
+        QStringList args;
+        int code;
+    };
+    const Bad bad[] = {
+        {{"slip", "KX", pdf, "--cashier", "1", "--client-name", "A", "--title", "t", "--amount", "1"}, 2},
+        {{"slip", "KW", pdf, "--client-name", "A", "--title", "t", "--amount", "1"}, 2},
+        {{"slip", "KW", pdf, "--cashier", "1", "--client-name", "A", "--title", "t", "--amount", "1", "--date",
+          "2024-02-30"},
+         2},
+        {{"slip", "KW", pdf, "--cashier", "5", "--client-name", "A", "--title", "t", "--amount", "1"}, 1},
+        {{"slip", "KW", pdf, "--cashier", "1", "--client-name", "A", "--title", "", "--amount", "1"}, 1},
+        {{"slip", "KW", pdf, "--cashier", "1", "--client-name", "A", "--title", "t", "--amount", "-5"}, 1},
+    };
+    for (const Bad& b : bad) {
+        EXPECT_EQ(RunCli(b.args, &out, &err), b.code) << b.args.join(' ').toStdString();
+        EXPECT_FALSE(err.isEmpty());
+    }
+    EXPECT_EQ(Reread(kJournalBaseKind)->Count(), 2);
+}
