@@ -2,6 +2,7 @@
 
 #include "persons/DatabaseTabs.h"
 #include "platform/Dialogs.h"
+#include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/ShellFolders.h"
 #include "storage/BaseKinds.h"
@@ -18,13 +19,6 @@ QString FileNameOfBase(tZunList& base, const DatabaseTab& tab)
 {
     const QString name = QFileInfo(base.FileName).fileName();
     return name.isEmpty() ? DefaultFileNameOfKind(tab.kind) : name;
-}
-
-QString PathOf(const QString& file)
-{
-    const QFileInfo info(file);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 }  // namespace
 
@@ -43,11 +37,6 @@ CabinetBaseExtractor& Extractor()
 
 void SetCabinetBaseExtractor(CabinetBaseExtractor extractor) { Extractor() = std::move(extractor); }
 bool CanMergeFromCabinets() { return bool(Extractor()); }
-
-bool SameFile(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && PathOf(a) == PathOf(b);
-}
 
 MergeOutcome MergeBaseFile(tZunList& base, const DatabaseTab& tab, const QString& file, bool ask)
 {

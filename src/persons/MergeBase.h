@@ -36,5 +36,3 @@ bool CanMergeFromCabinets();
 
 // Whether a file name is a backup cabinet (its suffix, letter case ignored).
 bool IsBackupCabinet(const QString& file);
-// Whether two names point at one file (canonical full paths; absolute clean paths when missing).
-bool SameFile(const QString& a, const QString& b);

@@ -5,6 +5,7 @@
 #include "platform/Plural.h"
 #include "platform/RootFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,3 +92,17 @@ void ProgramLog(const QString& text)
 }
 
 QString ProgramLogText() { return g_programLog; }
+
+namespace {
+QString PathOf(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+}  // namespace
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && PathOf(a) == PathOf(b);
+}

@@ -17,3 +17,7 @@ QString ProgramLogPath();
 
 // A path without a folder is placed in the program's folder.
 QString InProgramFolder(const QString& path);
+
+// Whether two names point at one file: canonical full paths, or absolute clean paths for a file that
+// does not exist yet (so an output is never written over its own input, a base never merged into itself).
+bool SameFile(const QString& a, const QString& b);

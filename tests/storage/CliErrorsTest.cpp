@@ -117,7 +117,12 @@ TEST_F(CliErrors, HelpNamesItsArgumentsInPolish)
     // Every placeholder of the usage lines (a word in capitals) is a Polish one.
     const QSet<QString> polish = {"KATALOG", "POLECENIE", "ARGUMENTY", "PLIK_BAZY", "PLIK_WYNIKOWY", "PLIK_TEKSTU",
                                   "WARTOŚĆ", "NUMER_KONTA", "KWOTA", "LICZBA", "DATA", "FORMAT", "TEKST", "N",
-                                  "PLIK_DZIENNIKA", "RRRR", "MM", "DD", "GG", "OK", "BŁĄD", "CRLF", "PDF", "A4", "IBAN"};
+                                  "PLIK_DZIENNIKA", "RRRR", "MM", "DD", "GG", "OK", "BŁĄD", "CRLF", "PDF", "A4", "IBAN",
+                                  "PLIK", "NAZWA", "ŚCIEŻKA", "PLIK_DBF", "KLUCZ", "POLE", "PLIK_CSV", "INNY_PLIK",
+                                  "NIP", "CSV", "TYTUŁ", "ULICA", "KOD", "MIASTO", "KONTO", "CYFRY", "RODZAJ",
+                                  "WYJŚCIE",
+                                  // values and names, not placeholders: envelope formats, slip kinds, "Elixir-O"
+                                  "C4", "C5", "B5", "DL", "KP", "KW", "O"};
     const QRegularExpression word(R"(\b[A-ZĄĆĘŁŃÓŚŹŻ][A-ZĄĆĘŁŃÓŚŹŻ0-9_]*\b)", QRegularExpression::UseUnicodePropertiesOption);
     QStringList foreign;
     for (auto it = word.globalMatch(out); it.hasNext();) {

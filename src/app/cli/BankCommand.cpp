@@ -11,7 +11,7 @@
 namespace {
 int Bank(const QStringList& args);
 
-const CliCommand bank{"bank", "bank ACCOUNT",
+const CliCommand bank{"bank", "bank NUMER_KONTA",
                       "Wypisuje nazwę banku, w którym prowadzony jest rachunek (kod 1, gdy bank jest nieznany)", Bank};
 
 int Bank(const QStringList& args)

@@ -35,8 +35,3 @@ BaseFileRead ParseBaseFile(tZunList& list, const QString& path, QString& damage)
     return BaseFileRead::Damaged;
 }
 
-bool SameFile(const QString& a, const QString& b)
-{
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}

@@ -17,5 +17,3 @@ enum class BaseFileRead { Unreadable, Damaged, Whole };
 // back in damage for the command to print when it has shown what it read.
 BaseFileRead ParseBaseFile(tZunList& list, const QString& path, QString& damage);
 
-// Whether two paths name the same file (an output must never replace its own input).
-bool SameFile(const QString& a, const QString& b);

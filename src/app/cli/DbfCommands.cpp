@@ -27,15 +27,15 @@ int Guarded(Work work)
     }
 }
 
-const CliCommand dbfFields{"dbf-fields", "dbf-fields DBFFILE",
+const CliCommand dbfFields{"dbf-fields", "dbf-fields PLIK_DBF",
                            "Wypisuje dziewięć danych importu z tabeli dBase z polami wybranymi na start "
-                           "(podpis TAB pole) i liczbę rekordów",
+                           "(podpis, tabulator, pole) i liczbę rekordów",
                            Fields};
 const CliCommand dbfImport{"dbf-import",
-                           "dbf-import DBFFILE BASEFILE [--map KEY=FIELD]... [--cp852] [--mazovia] [--case] "
+                           "dbf-import PLIK_DBF PLIK_BAZY [--map KLUCZ=POLE]... [--cp852] [--mazovia] [--case] "
                            "[--dry-run]",
-                           "Importuje osoby z tabeli dBase do bazy (KEY: imie, firma, adres, kod, miasto, nip, "
-                           "telefon, faks, konto; FIELD - to brak pola); --dry-run wypisuje tylko wiersze",
+                           "Importuje osoby z tabeli dBase do bazy (KLUCZ: imie, firma, adres, kod, miasto, nip, "
+                           "telefon, faks, konto; POLE - to brak pola); --dry-run wypisuje tylko wiersze",
                            Import};
 
 int Fields(const QStringList& args)

@@ -3,6 +3,7 @@
 #include "CliFiles.h"
 
 #include "payments/Journal.h"
+#include "platform/FileUtils.h"
 #include "persons/PersonsModule.h"
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"

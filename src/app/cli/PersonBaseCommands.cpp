@@ -59,18 +59,18 @@ int PersonsImport(const QStringList& args);
 int Merge(const QStringList& args);
 int Dedupe(const QStringList& args);
 
-const CliCommand persons{"persons", "persons BASEFILE [--sort KEY]",
+const CliCommand persons{"persons", "persons PLIK_BAZY [--sort KLUCZ]",
                          "Wypisuje osoby z bazy, po jednej w wierszu: 22 pola wiersza CSV rozdzielone tabulatorem "
-                         "(KEY: nazwa pola lub porządku sortowania, np. NIP, Nazwa, Miejscowość)",
+                         "(KLUCZ: nazwa pola lub porządku sortowania, np. NIP, Nazwa, Miejscowość)",
                          Persons};
-const CliCommand personsImport{"persons-import", "persons-import BASEFILE CSVFILE",
+const CliCommand personsImport{"persons-import", "persons-import PLIK_BAZY PLIK_CSV",
                                "Dopisuje do bazy osoby z pliku CSV (jak import w tabeli) i wypisuje ich liczbę",
                                PersonsImport};
-const CliCommand merge{"merge", "merge BASEFILE OTHERFILE",
+const CliCommand merge{"merge", "merge PLIK_BAZY INNY_PLIK",
                        "Dodaje do bazy pozycje innego pliku tej bazy, pomijając duplikaty (jak edytor baz danych)",
                        Merge};
-const CliCommand dedupe{"dedupe", "dedupe BASEFILE --removed OUTFILE",
-                        "Usuwa zbędne klony osób; usunięte zapisuje w OUTFILE jako wiersze CSV", Dedupe};
+const CliCommand dedupe{"dedupe", "dedupe PLIK_BAZY --removed PLIK_WYNIKOWY",
+                        "Usuwa zbędne klony osób; usunięte zapisuje w PLIK_WYNIKOWY jako wiersze CSV", Dedupe};
 
 int Persons(const QStringList& argsIn)
 {

@@ -28,10 +28,10 @@ int Envelope(const QStringList& args);
 int AddressPage(const QStringList& args);
 
 const CliCommand envelope{"envelope",
-                          "envelope OUT.pdf (--contractor N | --to \"imię|firma|adres|kod|miasto\") [--sender N] "
-                          "[--format C4|C5|B5|DL] [--title T] [--return] [--no-sender]",
+                          "envelope PLIK_WYNIKOWY.pdf (--contractor N | --to \"imię|firma|adres|kod|miasto\") [--sender N] "
+                          "[--format C4|C5|B5|DL] [--title TEKST] [--return] [--no-sender]",
                           "Drukuje kopertę do pliku PDF (osoby według pozycji w bazie, od 1)", Envelope};
-const CliCommand addressPage{"address-page", "address-page OUT.pdf --type N --button B [--contractor N] [--letter FILE]",
+const CliCommand addressPage{"address-page", "address-page PLIK_WYNIKOWY.pdf --type N --button N [--contractor N] [--letter PLIK]",
                              "Drukuje stronę adresową do koperty z okienkiem do pliku PDF (typ koperty 0-4, "
                              "okienko 0-5)",
                              AddressPage};

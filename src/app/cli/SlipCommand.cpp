@@ -19,8 +19,8 @@ int IssueSlip(const QStringList& args);
 
 CliCommand slipCommand{
     "slip",
-    "slip (KP|KW) OUT.pdf --cashier N --client-name NAME [--client-street S] [--client-code K] [--client-city C] "
-    "--title T --amount A [--date YYYY-MM-DD] [--no-print]",
+    "slip (KP|KW) PLIK_WYNIKOWY.pdf --cashier N --client-name NAZWA [--client-street ULICA] [--client-code KOD] [--client-city MIASTO] "
+    "--title TYTUŁ --amount KWOTA [--date RRRR-MM-DD] [--no-print]",
     "Numeruje, drukuje do pliku PDF (bez --no-print) i zapisuje w Dzienniku Formika i raporcie kasowym dokument "
     "kasowy; kasjer to N-ty użytkownik (od 1); wypisuje numer dokumentu",
     IssueSlip};
