@@ -16,6 +16,7 @@
 #include "printing/PrintJob.h"
 #include "printing/ui/PrintWindows.h"
 #include "printing/ui/RememberedControls.h"
+#include "printing/ui/WindowPositionButtons.h"
 #include "storage/ZunItem.h"
 #include "text/MarkupHtml.h"
 
@@ -245,17 +246,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
         cbKoperta_->addItem(PlainEntry(type.entry), type.code);
     cbKoperta_->setCurrentIndex(kDefaultEnvelopeEntry);
     stronaLayout->addWidget(cbKoperta_);
-    auto* okienko = new QGroupBox("Okienko:");
-    auto* okienkoGrid = new QGridLayout(okienko);
-    const char* names[6] = {"rbOkLeweGora", "rbOkLeweSrodek", "rbOkLeweDol",
-                            "rbOkPraweGora", "rbOkPraweSrodek", "rbOkPraweDol"};
-    for (int i = 0; i < 6; ++i) {
-        rbOkienko_[i] = Named(new QRadioButton(WindowButtonCaptions()[i]), names[i]);
-        okienkoGrid->addWidget(rbOkienko_[i], i % 3, i / 3);
-        connect(rbOkienko_[i], &QRadioButton::toggled, this, [this] { ApplyWindowRule(); });
-    }
-    rbOkienko_[0]->setChecked(true);
-    stronaLayout->addWidget(okienko);
+    stronaLayout->addWidget(MakeWindowPositionButtons(rbOkienko_, [this] { ApplyWindowRule(); }));
     stronaLayout->addWidget(new QLabel("dopisek na stronie adresowej (nad adresem):"));
     stronaLayout->addWidget(eDopisekStrony_);
     stronaLayout->addStretch();

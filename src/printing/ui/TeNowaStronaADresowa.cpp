@@ -10,6 +10,7 @@
 #include "printing/AddressPage.h"
 #include "printing/PrintJob.h"
 #include "printing/ui/RememberedControls.h"
+#include "printing/ui/WindowPositionButtons.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "text/MarkupHtml.h"
@@ -163,17 +164,7 @@ TeNowaStronaADresowa::TeNowaStronaADresowa(QWidget* parent)
     }
     cbKoperta_->setCurrentIndex(kDefaultEnvelopeEntry);
     kindLeft->addWidget(cbKoperta_);
-    auto* okienko = new QGroupBox("Okienko:");
-    auto* grid = new QGridLayout(okienko);
-    const char* names[6] = {"rbOkLeweGora", "rbOkLeweSrodek", "rbOkLeweDol",
-                            "rbOkPraweGora", "rbOkPraweSrodek", "rbOkPraweDol"};
-    for (int i = 0; i < 6; ++i) {
-        rbOkienko_[i] = Named(new QRadioButton(WindowButtonCaptions()[i]), names[i]);
-        grid->addWidget(rbOkienko_[i], i % 3, i / 3);
-        connect(rbOkienko_[i], &QRadioButton::toggled, this, [this] { ApplyWindowRule(); });
-    }
-    rbOkienko_[0]->setChecked(true);
-    kindLeft->addWidget(okienko);
+    kindLeft->addWidget(MakeWindowPositionButtons(rbOkienko_, [this] { ApplyWindowRule(); }));
     kindLeft->addWidget(Text("Zalecamy koperty z okienkiem po <b>prawej</b> stronie: adres nadawcy mieści się wtedy "
                              "w lewym górnym rogu, a adres odbiorcy tam, gdzie poczta go szuka."));
     kindLeft->addStretch();
