@@ -19,12 +19,12 @@ namespace {
 QString Path(const QString& name) { return CurrentTestRoot().File(name); }
 
 // A contractors table as other software keeps it: a blank record first, a deleted one, CP852 bytes.
-DbfSpec Contractors()
+DbfFixture Contractors()
 {
-    DbfSpec spec;
-    spec.fields = {"NAZWA:C:30", "ULICA:C:30", "KOD:C:6", "MIASTO:C:20", "NIP:C:13",
+    DbfFixture fixture;
+    fixture.fields = {"NAZWA:C:30", "ULICA:C:30", "KOD:C:6", "MIASTO:C:20", "NIP:C:13",
                    "ILOSC:N:5:0", "DATA:D:8", "AKTYWNY:L:1", "UWAGI:M:10"};
-    spec.records = {
+    fixture.records = {
         {"", "", "", "", "", "0", "20240101", "F", "         1"},
         {"FIRMA \x9D\xE0\x44\x8D SP. Z O.O.", "UL. D\xA8\x42OWA 5", "90-001", "\x9D\xE0\x44\x8D", "1234563218",
          "12", "20240315", "T", "         2"},
@@ -32,8 +32,8 @@ DbfSpec Contractors()
         {"", "", "", "", "", "", "", "", ""},
         {"Hurtownia", "Polna 2", "30-001", "Krak\xA2w", "", "7", "", "?", ""},
     };
-    spec.deleted = {2};
-    return spec;
+    fixture.deleted = {2};
+    return fixture;
 }
 }  // namespace
 
@@ -200,7 +200,7 @@ TEST_F(DbfImportTest, WizardStopsOnItsPagesWithItsMessages)
         EXPECT_EQ(e.Text(), "%Wybierz przynajmniej jedno pole do importu!");
     }
 
-    DbfSpec empty = Contractors();
+    DbfFixture empty = Contractors();
     empty.records.clear();
     import.file = WriteDbf(Path("pusta.dbf"), empty);
     import.OpenTable();

@@ -22,12 +22,12 @@ protected:
         PersonsTest::SetUp();
         OpenEmptyBase(kUsersKind);
         OpenEmptyBase(kContractorsKind);
-        DbfSpec spec;
-        spec.fields = {"ODBIORCA:C:30", "ADRES:C:30", "KOD:C:6", "MIEJSC:C:20", "TEL:C:15"};
-        spec.records = {{"", "", "", "", ""},
+        DbfFixture fixture;
+        fixture.fields = {"ODBIORCA:C:30", "ADRES:C:30", "KOD:C:6", "MIEJSC:C:20", "TEL:C:15"};
+        fixture.records = {{"", "", "", "", ""},
                         {"JAN KOWALSKI", "POLNA 1", "00-001", "WARSZAWA", "22 111 22 33"},
                         {"ANNA NOWAK", "D\x9D" "UGA 2", "30-001", "KRAK\xA2W", ""}};
-        file_ = WriteDbf(CurrentTestRoot().File("odbiorcy.dbf"), spec);
+        file_ = WriteDbf(CurrentTestRoot().File("odbiorcy.dbf"), fixture);
     }
     QString file_;
 };

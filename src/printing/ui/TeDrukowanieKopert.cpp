@@ -1,4 +1,6 @@
 #include "printing/ui/TeDrukowanieKopert.h"
+#include "persons/ui/RunGuarded.h"
+#include "text/ui/WidgetNames.h"
 
 #include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
@@ -57,13 +59,6 @@ QStringList ReadHistory()
     return history;
 }
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QPushButton* Button(const QString& caption, const char* name)
 {
     auto* button = Named(new QPushButton(caption), name);
@@ -106,17 +101,6 @@ void FillPersons(QComboBox* combo, tZunList* base, const tZunItem* keep, bool us
 tZunItem* Selected(const QComboBox* combo)
 {
     return combo->currentIndex() >= 0 ? combo->currentData().value<tZunItem*>() : nullptr;
-}
-
-// A button's work; a user-facing error ends it with its message.
-template <typename Work>
-void RunGuardedAction(Work work)
-{
-    try {
-        work();
-    } catch (const ZunError& e) {
-        Warn(e.Text());
-    }
 }
 
 void Select(QComboBox* combo, const void* item)
@@ -301,12 +285,12 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
 
     connect(cbUser_, &QComboBox::currentIndexChanged, this, [this] { SenderChanged(); });
     connect(bZnajdzUser, &QPushButton::clicked, this, [this] {
-        RunGuardedAction([this] {
+        RunGuarded([this] {
             if (tZunItem* found = FindUser())
                 Select(cbUser_, found);
         });
     });
-    connect(bEdytujUser, &QPushButton::clicked, this, [this] { RunGuardedAction([this] { EditUsers(); }); });
+    connect(bEdytujUser, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditUsers(); }); });
     connect(rbAdresat_, &QRadioButton::toggled, this, [this] { RefreshAddressee(); });
     connect(cbAdresat_, &QComboBox::activated, this, [this] {
         RefreshAddressee();
@@ -317,7 +301,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
         RefreshAddressee();
     });
     connect(bZnajdzAdresat, &QPushButton::clicked, this, [this] {
-        RunGuardedAction([this] {
+        RunGuarded([this] {
             if (tZunItem* found = FindContractor()) {
                 rbAdresat_->setChecked(true);
                 Select(cbAdresat_, found);
@@ -325,7 +309,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
             }
         });
     });
-    connect(bPoNipie, &QLabel::linkActivated, this, [this] { RunGuardedAction([this] { FindTaxOfficeByNip(); }); });
+    connect(bPoNipie, &QLabel::linkActivated, this, [this] { RunGuarded([this] { FindTaxOfficeByNip(); }); });
     connect(eAdresatImieNazwisko_, &QLineEdit::textEdited, this, [this] { GuessTitleIfTyping(); });
     connect(eAdresatMiasto_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (cbMiastoWielkimi_->isChecked() && text != text.toUpper()) {
@@ -344,7 +328,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
     connect(bUstawienia, &QPushButton::clicked, this, [] { OpenPrintSettingsHub(); });
     connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(bDrukuj, &QPushButton::clicked, this, [this] {
-        RunGuardedAction([this] {
+        RunGuarded([this] {
             if (Print())
                 accept();
         });

@@ -1,4 +1,6 @@
 #include "printing/ui/TeNowaStronaADresowa.h"
+#include "persons/ui/RunGuarded.h"
+#include "text/ui/WidgetNames.h"
 
 #include "payments/Journal.h"
 #include "persons/PersonBases.h"
@@ -85,29 +87,12 @@ namespace {
 constexpr const char* kSection = "Nowa strona adresowa";
 constexpr int kAddressPageKind = 39;
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* Text(const QString& markup)
 {
     auto* label = new QLabel(MarkupToRichText(markup));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     return label;
-}
-
-template <typename Work>
-void RunGuardedAction(Work work)
-{
-    try {
-        work();
-    } catch (const ZunError& e) {
-        Warn(e.Text());
-    }
 }
 
 void FillAddressees(QComboBox* combo)
@@ -201,7 +186,7 @@ TeNowaStronaADresowa::TeNowaStronaADresowa(QWidget* parent)
     connect(cbAdresat_, &QComboBox::currentIndexChanged, this, [this] { RefreshAddress(); });
     connect(eDopisek_, &QLineEdit::textChanged, this, [this] { RefreshAddress(); });
     connect(bEdycja, &QPushButton::clicked, this, [this] {
-        RunGuardedAction([this] {
+        RunGuarded([this] {
             OpenPersonBaseWindow(ContractorsBase(), "Baza odbiorców");
             SaveAllBases();
             FillAddressees(cbAdresat_);
@@ -226,7 +211,7 @@ TeNowaStronaADresowa::TeNowaStronaADresowa(QWidget* parent)
 
     bWstecz_->setAutoDefault(false);
     bDalej_->setDefault(true);
-    connect(bDalej_, &QPushButton::clicked, this, [this] { RunGuardedAction([this] { Forward(); }); });
+    connect(bDalej_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Forward(); }); });
     connect(bWstecz_, &QPushButton::clicked, this, [this] { Backward(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -361,7 +346,7 @@ bool TeNowaStronaADresowa::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the letter field refreshes its preview.
     if (watched == mDodatkowaTresc_ && event->type() == QEvent::FocusOut)
-        RunGuardedAction([this] { RefreshLetter(); });
+        RunGuarded([this] { RefreshLetter(); });
     return QDialog::eventFilter(watched, event);
 }
 

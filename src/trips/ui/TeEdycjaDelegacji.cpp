@@ -1,4 +1,5 @@
 #include "trips/ui/TeEdycjaDelegacji.h"
+#include "text/ui/WidgetNames.h"
 
 #include "persons/PersonTexts.h"
 #include "storage/ZunList.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLineEdit* TextField(const QString& name) { return Named(new QLineEdit, name); }
 TripAmountField* Amount(const QString& name) { return Named(new TripAmountField, name); }
 TripDateField* Date(const QString& name) { return Named(new TripDateField, name); }

@@ -1,4 +1,5 @@
 #include "trips/ui/TeKalkulatorDiet.h"
+#include "text/ui/WidgetNames.h"
 
 #include "text/MoneyText.h"
 #include "text/ui/TzunDateEdit.h"
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 const char* const kMealColumns[] = {"śniadanie", "obiad", "kolacja"};
 }  // namespace
 

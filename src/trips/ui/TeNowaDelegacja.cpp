@@ -1,4 +1,5 @@
 #include "trips/ui/TeNowaDelegacja.h"
+#include "text/ui/WidgetNames.h"
 
 #include "persons/PersonBases.h"
 #include "persons/ui/MarkupListDelegate.h"
@@ -30,13 +31,6 @@
 Q_DECLARE_METATYPE(tZunItem*)
 
 namespace {
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 // A text field that offers the values typed into it before.
 QComboBox* HistoryField(const QString& name, TripHistory history)
 {
