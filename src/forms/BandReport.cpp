@@ -283,6 +283,13 @@ void DrawBand(QPainter& painter, const PageGeometry& geometry, const Band& band,
             bp.Draw(i);
 }
 
+void ShowPrintFailure(const std::exception& e)
+{
+    const ZunError* z = dynamic_cast<const ZunError*>(&e);
+    const QString text = z ? z->Text() : QString::fromUtf8(e.what());
+    Warn("Nie udało sie wydrukować!\r\n" + (text.startsWith('%') ? text.mid(1) : text));
+}
+
 bool PrintBandReport(const BandReport& report)
 {
     const QList<int> records = PrintedRecords(report);
@@ -319,11 +326,7 @@ bool PrintBandReport(const BandReport& report)
         }
     } catch (const std::exception& e) {
         AbandonDocument();
-        const ZunError* z = dynamic_cast<const ZunError*>(&e);
-        QString text = z ? z->Text() : QString::fromUtf8(e.what());
-        if (text.startsWith('%'))
-            text = text.mid(1);
-        Warn("Nie udało sie wydrukować!\r\n" + text);
+        ShowPrintFailure(e);
         return false;
     }
     EndDocument();

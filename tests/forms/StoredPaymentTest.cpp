@@ -24,13 +24,13 @@ TEST_F(StoredPaymentTest, KindsWithoutAPrinterGiveFalse)
     p.kind = 5;
     EXPECT_FALSE(PrintDocumentOfKind(p));
     EXPECT_EQ(Script().LastText(), QString::fromUtf8("Nie umiem jeszcze drukować przekazu pocztowego!"));
-    for (int kind : {0, 1, 2, 4, 6, 7, 8, 22, 29, 30, 32, 99}) {
+    for (int kind : {6, 7, 8, 30, 32, 99}) {
         p.kind = kind;
         EXPECT_FALSE(PrintDocumentOfKind(p)) << kind;
         EXPECT_FALSE(CanPrintDocumentOfKind(kind)) << kind;
     }
     EXPECT_FALSE(printer_->Last().started);
-    for (int kind : {26, 27, 28})
+    for (int kind : {0, 1, 2, 4, 22, 26, 27, 28, 29})
         EXPECT_TRUE(CanPrintDocumentOfKind(kind));
 }
 
