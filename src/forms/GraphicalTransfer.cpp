@@ -239,7 +239,7 @@ BandReport GraphicalTransferReport(const PaymentPrintData& p)
 {
     const bool withConfirmations = p.kind == 22;
     BandReport r;
-    r.title = withConfirmations ? "Wpłata wg nowego wzoru" : "Nowy druk przelewu";
+    r.title = "Nowy druk przelewu";  // as the printer choice names both forms
     r.bandHeight = 1050;
     if (withConfirmations) {
         r.marginTop = 500;
