@@ -12,14 +12,22 @@
 #include <QPainter>
 
 namespace {
-BandItem Text(BandItemKind kind, const QString& name, int left, int top, const QString& text, const QFont& font,
-              const QColor& colour)
+BandItem Placed(BandItemKind kind, const QString& name, int left, int top, int width, int height)
 {
     BandItem i;
     i.kind = kind;
     i.name = name;
     i.left = left;
     i.top = top;
+    i.width = width;
+    i.height = height;
+    return i;
+}
+
+BandItem Text(BandItemKind kind, const QString& name, int left, int top, const QString& text, const QFont& font,
+              const QColor& colour)
+{
+    BandItem i = Placed(kind, name, left, top, 0, 0);
     i.text = text;
     i.font = font;
     i.fontColour = colour;
@@ -29,13 +37,7 @@ BandItem Text(BandItemKind kind, const QString& name, int left, int top, const Q
 BandItem Shape(BandItemKind kind, const QString& name, int left, int top, int width, int height, const QColor& fill,
                const QColor& pen, Qt::PenStyle style)
 {
-    BandItem i;
-    i.kind = kind;
-    i.name = name;
-    i.left = left;
-    i.top = top;
-    i.width = width;
-    i.height = height;
+    BandItem i = Placed(kind, name, left, top, width, height);
     i.fill = fill;
     i.pen = pen;
     i.penStyle = style;

@@ -13,14 +13,6 @@
 #include "printing/PrintSettings.h"
 
 namespace {
-PrinterMetrics LandscapeA4(int dpi)
-{
-    PrinterMetrics m = A4Metrics(dpi);
-    std::swap(m.paperWidth, m.paperHeight);
-    std::swap(m.printableWidth, m.printableHeight);
-    return m;
-}
-
 class PlainPaperFormsTest : public FormsTest {
 protected:
     void SetUp() override
