@@ -38,14 +38,16 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment)
         Warn("Nie umiem jeszcze drukować przekazu pocztowego!");
         return false;
     }
-    if (!CanPrintDocumentOfKind(payment.kind))
-        return false;
-    // What no form can hold is refused before anything is printed, never cut.
-    CheckFormTitle(payment.title);
-    CheckFormAmount(payment);
+    if (CanPrintDocumentOfKind(payment.kind)) {
+        // What no form can hold is refused before anything is printed, never cut.
+        CheckFormTitle(payment.title);
+        CheckFormAmount(payment);
+    }
     if (const FormPrinter print = PlainPaperPrinter(payment.kind))
         return print(payment);
-    return PrintPreprintedForm(payment);
+    if (PreprintedFormOfKind(payment.kind))
+        return PrintPreprintedForm(payment);
+    return false;
 }
 
 PaymentPrintData PaymentOfEntry(const TDziennikItem& e)
