@@ -5,6 +5,7 @@
 #include "persons/AccountNumber.h"
 #include "persons/NumberChecks.h"
 #include "persons/TDane.h"
+#include "platform/Messages.h"
 #include "printing/PrintSettings.h"
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
@@ -108,4 +109,26 @@ QString ConfirmationAccountText(const QString& account)
 QString FormCase(const QString& text, const PrintSettings& o)
 {
     return o.redCapitals ? UpperCaseForBoxes(text) : text;
+}
+
+QString FormIdentifier(QChar typeLetter, const QString& identifier)
+{
+    switch (typeLetter.toUpper().unicode()) {
+    case 'N': case 'R': case 'P': return DigitsOf(identifier);
+    case '1': case '2': {
+        QString kept;
+        for (QChar c : identifier)
+            if (c.isLetterOrNumber())
+                kept += c.toUpper();
+        return kept;
+    }
+    default: return identifier.trimmed();
+    }
+}
+
+QString NewFormsLimitMessage(const QString& field)
+{
+    return QString("Treść pola %1 została obcięta do 100 znaków - taki jest limit długości pola na tzw. nowych "
+                   "drukach.\r\nWięcej o nowych drukach przelewów: %2")
+        .arg(field, MakerWebSite());
 }
