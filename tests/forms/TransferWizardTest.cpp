@@ -141,7 +141,9 @@ TEST_F(TransferWizardTest, WizardRemembersItsValuesForTheNextOrder)
     }
     TeNowyPrzelew again;
     EXPECT_EQ(Find<QLineEdit>(again, "eTYtulem")->text(), "Faktura 5/2024");
-    EXPECT_EQ(Find<QLineEdit>(again, "ceKwota")->text(), "12,50");
+    // The amount is the program's amount field: shown framed, read back as typed.
+    EXPECT_EQ(Find<QLineEdit>(again, "ceKwota")->text(), QString::fromUtf8("= 12,50 zł ="));
+    EXPECT_EQ(again.Order().payment.amount, Zl(12, 50));
     EXPECT_EQ(Find<QComboBox>(again, "cbNazwaWierzyciela")->currentText(), "Jan Kowalski");
     EXPECT_TRUE(Find<QCheckBox>(again, "cbPlanuj")->isChecked());
 }

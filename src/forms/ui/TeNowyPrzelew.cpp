@@ -5,8 +5,10 @@
 #include "forms/TransferChecks.h"
 #include "forms/ui/TeOpcjePrzelewow.h"
 #include "forms/ui/TransferPartyPage.h"
+#include "forms/ui/TeZamowFormularze.h"
 #include "payments/Journal.h"
 #include "payments/TransferTitles.h"
+#include "payments/ui/JournalFields.h"
 #include "persons/Banks.h"
 #include "persons/PersonBases.h"
 #include "persons/ui/RunGuarded.h"
@@ -128,7 +130,7 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
         if (!prefill->title.isEmpty())
             title_->setText(prefill->title);
         if (!prefill->amount.IsZero())
-            amount_->setText(PlainTwoDecimals(prefill->amount));
+            amount_->SetAmount(prefill->amount);
         if (prefill->date != 0)
             date_->setSelectedDate(DateOfValue(prefill->date));
     }
@@ -163,8 +165,10 @@ QWidget* TeNowyPrzelew::FormPage()
         {"rbNowyPrzelewNASK", "<b>druk WP uproszczony</b> (cztery odcinki, czarno-biały)"},
         {"rbNowyPrzelewPN", "<b>druk WP/PN ze skróconym potwierdzeniem</b> (dwa pełne i dwa skrócone odcinki)"},
     };
-    for (const auto& f : plainForms)
-        plainLayout->addWidget(Radio(f[0], f[1], plain, false));
+    for (const auto& f : plainForms) {
+        plainForms_ << Radio(f[0], f[1], plain, false);
+        plainLayout->addWidget(plainForms_.last());
+    }
     plain->setEnabled(false);
 
     auto* ready = new QGroupBox("na gotowym formularzu", page);
@@ -180,7 +184,7 @@ QWidget* TeNowyPrzelew::FormPage()
     auto* order = new QPushButton("Zamów formularze przelewu", page);
     order->setObjectName("bZamowFormularze");
     order->setFlat(true);
-    order->setEnabled(false);  // the order goes through the online services, not part of this program yet
+    connect(order, &QPushButton::clicked, this, [this] { RunGuarded([] { OpenFormsOrder(); }); });
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(plainPaper_);
@@ -195,8 +199,10 @@ QWidget* TeNowyPrzelew::FormPage()
 QWidget* TeNowyPrzelew::PaymentPage()
 {
     auto* page = new QWidget(pages_);
-    amount_ = new QLineEdit(page);
+    amount_ = new JournalAmountField(page);
     amount_->setObjectName("ceKwota");
+    amount_->SetFramed(true);
+    amount_->SetAmount(Money());
     amountWords_ = new QLabel("-", page);
     amountWords_->setObjectName("lbKwotaSlownie");
     amountWords_->setWordWrap(true);
@@ -270,7 +276,7 @@ QWidget* TeNowyPrzelew::PaymentPage()
     grid->setRowStretch(13, 1);
     grid->setColumnStretch(1, 1);
 
-    for (QLineEdit* e : {amount_, title_})
+    for (QLineEdit* e : {static_cast<QLineEdit*>(amount_), title_})
         connect(e, &QLineEdit::returnPressed, e, [e] { e->nextInFocusChain()->setFocus(); });
     connect(amount_, &QLineEdit::textChanged, this, [this] { Refresh(); });
     connect(title_, &QLineEdit::textChanged, this, [this] { Refresh(); });
@@ -298,7 +304,7 @@ TransferOrder TeNowyPrzelew::Order() const
     p.printDate = printDate_->isChecked();
     p.printAmount = printAmount_->isChecked();
     p.date = DayNumber(date_->selectedDate());
-    p.amount = ParseMoney(amount_->text(), Money());
+    p.amount = amount_->Amount().value_or(Money());
     p.cash = cash_->isChecked();
     o.planOnly = plan_->isChecked();
     o.elixirO = elixirO_->isChecked();
@@ -309,7 +315,7 @@ TransferOrder TeNowyPrzelew::Order() const
 
 void TeNowyPrzelew::Refresh()
 {
-    const Money amount = ParseMoney(amount_->text(), Money());
+    const Money amount = amount_->Amount().value_or(Money());
     amountWords_->setText(printAmount_->isChecked() ? EscapeMarkup(WordsForKind(ChosenKind(), amount)) : "-");
     const TitleLines lines = SplitFormTitle(title_->text().trimmed());
     printedTitle_->setText((FormCase(lines.first, CurrentPrintSettings()) + "\n" +
@@ -369,6 +375,8 @@ void TeNowyPrzelew::Back()
 
 void TeNowyPrzelew::Complete()
 {
+    if (!amount_->Amount())
+        RaiseUserError(QString::fromUtf8("Kwota przelewu jest źle wpisana!\r\nWpisz ją na przykład tak: 1234,56"));
     const TransferOrder order = Order();
     CheckFormTitle(order.payment.title);
     const TransferResult result = CompleteTransfer(order);
@@ -388,6 +396,22 @@ void TeNowyPrzelew::Complete()
         Warn("Nie udało się wydrukować!");
 }
 
+void TeNowyPrzelew::done(int result)
+{
+    Remember();  // the form keeps its values whether it was completed or closed
+    QDialog::done(result);
+}
+
+// The radio buttons and check boxes the wizard remembers, by their element names.
+QList<QAbstractButton*> TeNowyPrzelew::RememberedSwitches() const
+{
+    QList<QAbstractButton*> switches{printDate_, printAmount_, printTitle_, plan_, cash_, transfer_, plainPaper_,
+                                     preprinted_, rbPN_, rbWP_, rbSkladanka_, elixirO_, videoTel_};
+    for (QRadioButton* r : plainForms_)
+        switches << r;
+    return switches;
+}
+
 void TeNowyPrzelew::Remember() const
 {
     if (!remember_)
@@ -397,39 +421,41 @@ void TeNowyPrzelew::Remember() const
         {"ceKwota", amount_->text()},       {"eTYtulem", title_->text()},
         {"eNazwaDluznika", p.Nazwa},        {"eAdresDluznika", p.Adres},
         {"eKodDluznika", p.Kod},            {"eMiastoDluznika", p.Miasto},
-        {"eKontoDluznika", p.Konto},        {"eNazwaWierzyciela", r.Nazwa},
-        {"eAdresWierzyciela", r.Adres},     {"eKodWierzyciela", r.Kod},
-        {"eMiastoWierzyciela", r.Miasto},   {"eKontoWierzyciela", r.Konto},
+        {"eKontoDluznika", p.Konto},        {"eBankDluznika", p.Bank},
+        {"eNazwaWierzyciela", r.Nazwa},     {"eAdresWierzyciela", r.Adres},
+        {"eKodWierzyciela", r.Kod},         {"eMiastoWierzyciela", r.Miasto},
+        {"eKontoWierzyciela", r.Konto},     {"eBankWierzyciela", r.Bank},
     };
     for (const auto& [name, value] : texts)
         WriteSetting(kSection, name, value);
-    const QList<QPair<QString, bool>> switches{
-        {"cbDrukujDate", printDate_->isChecked()}, {"cbDrukujKwote", printAmount_->isChecked()},
-        {"cbPlanuj", plan_->isChecked()},          {"rbGotowkowy", cash_->isChecked()},
-        {"rbPN", rbPN_->isChecked()},              {"rbWP", rbWP_->isChecked()},
-        {"rbSkladanka", rbSkladanka_->isChecked()}, {"cbElixirO", elixirO_->isChecked()},
-        {"cbVideoTel", videoTel_->isChecked()},
-    };
-    for (const auto& [name, value] : switches)
-        WriteSettingBool(kSection, name, value);
+    WriteSettingInt(kSection, "deData", int(DayNumber(date_->selectedDate())));
+    WriteSettingInt(kSection, "pcRodzajDruku", preprinted_->isChecked() ? 1 : 0);
+    for (const QAbstractButton* b : RememberedSwitches())
+        WriteSettingBool(kSection, b->objectName(), b->isChecked());
 }
 
 void TeNowyPrzelew::Recall()
 {
     if (ReadSetting(kSection, "rbPN", QString()).isEmpty())
         return;  // nothing remembered yet
-    amount_->setText(ReadSetting(kSection, "ceKwota", QString()));
+    if (const QString amount = ReadSetting(kSection, "ceKwota", QString()); !amount.isEmpty()) {
+        amount_->setText(amount);
+        if (const auto value = amount_->Amount())
+            amount_->SetAmount(*value);
+    }
     title_->setText(ReadSetting(kSection, "eTYtulem", QString()));
-    printDate_->setChecked(ReadSettingBool(kSection, "cbDrukujDate", true));
-    printAmount_->setChecked(ReadSettingBool(kSection, "cbDrukujKwote", true));
-    plan_->setChecked(ReadSettingBool(kSection, "cbPlanuj", false));
-    (ReadSettingBool(kSection, "rbGotowkowy", false) ? cash_ : transfer_)->setChecked(true);
-    if (ReadSettingBool(kSection, "rbWP", false))
-        rbWP_->setChecked(true);
-    else if (ReadSettingBool(kSection, "rbSkladanka", false))
-        rbSkladanka_->setChecked(true);
-    elixirO_->setChecked(ReadSettingBool(kSection, "cbElixirO", false));
-    videoTel_->setChecked(ReadSettingBool(kSection, "cbVideoTel", false));
+    // A date chosen ahead comes back; a day gone by would print a stale date, so today stays.
+    const int day = ReadSettingInt(kSection, "deData", 0);
+    if (day >= DayNumber(Today()))
+        date_->setSelectedDate(DateOfValue(day));
+    for (QAbstractButton* b : RememberedSwitches()) {
+        // Only a choice the wizard can take now: the forms without a printer stay disabled.
+        const bool on = ReadSettingBool(kSection, b->objectName(), b->isChecked());
+        if (b->isEnabled() || !on)
+            b->setChecked(on);
+    }
+    if (ReadSettingInt(kSection, "pcRodzajDruku", 1) == 1 || !plainPaper_->isEnabled())
+        preprinted_->setChecked(true);
     const auto recallParty = [](TransferPartyPage* page, const QString& suffix) {
         TDane d = page->Fields();
         const QString name = ReadSetting(kSection, "eNazwa" + suffix, d.Nazwa);
@@ -440,6 +466,7 @@ void TeNowyPrzelew::Recall()
         d.Kod = ReadSetting(kSection, "eKod" + suffix, QString());
         d.Miasto = ReadSetting(kSection, "eMiasto" + suffix, QString());
         d.Konto = ReadSetting(kSection, "eKonto" + suffix, QString());
+        d.Bank = ReadSetting(kSection, "eBank" + suffix, QString());
         page->SetFields(d);
     };
     recallParty(payer_, "Dluznika");
