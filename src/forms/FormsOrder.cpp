@@ -1,7 +1,6 @@
 #include "forms/FormsOrder.h"
 
 #include "platform/Messages.h"
-#include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
 
 #include <QDesktopServices>
@@ -82,8 +81,8 @@ QString FormsOrderText(const FormsOrderChoice& choice)
             lines << OrderedFormKinds()[k].orderLine + quantities[choice[k]];
     if (lines.isEmpty())
         RaiseUserError(QString::fromUtf8("Wybierz któryś z wariantów przelewu!"));
-    const QString markup = lines.join("<br>") + "<hr>- " + MoneyText(FormsOrderTotal(choice));
-    return MarkupPlainText(markup);
+    // The rule under the lines is a line of its own in plain text.
+    return lines.join('\n') + "\n\n- " + MoneyText(FormsOrderTotal(choice));
 }
 
 void SetFormsOrderSender(FormsOrderSender sender) { Sender() = std::move(sender); }
