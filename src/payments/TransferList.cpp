@@ -58,15 +58,19 @@ bool PassesDates(const TDziennikItem& e, const TransferListOptions& o)
     return !(o.from != 0 && std::floor(o.from) > day) && !(o.to != 0 && std::floor(o.to) < day);
 }
 
+// The texts "Wystawca:" and "Obiorca:" search: the contact texts and the name, which the wizard's
+// transfers fill without the other person fields.
+QString SearchedText(const TDane& d) { return d.Nazwa + '\t' + PersonContactText(d); }
+
 bool PassesContent(const TDziennikItem& e, const TransferListOptions& o)
 {
     if (!o.contentPanel)
         return true;
     if (!o.title.isEmpty() && !ContainsText(o.title, e.Title()))
         return false;
-    if (!o.issuer.isEmpty() && !ContainsText(o.issuer, PersonContactText(e.Issuer)))
+    if (!o.issuer.isEmpty() && !ContainsText(o.issuer, SearchedText(e.Issuer)))
         return false;
-    return o.recipient.isEmpty() || ContainsText(o.recipient, PersonContactText(e.Recipient));
+    return o.recipient.isEmpty() || ContainsText(o.recipient, SearchedText(e.Recipient));
 }
 
 // The title in its cell: one line of at most 80 characters, broken into two at the last blank

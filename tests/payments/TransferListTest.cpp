@@ -96,6 +96,15 @@ TEST_F(TransferListTest, ContentFilterIgnoresCaseAndWorksOnlyWhileItsPanelIsOpen
     EXPECT_EQ(List(o).rows.size(), 1);
     o.issuer = "nikt";
     EXPECT_EQ(List(o).rows.size(), 0);
+    // A transfer of the wizard holds the recipient's name without the other person texts.
+    o.issuer.clear();
+    o.recipient = "kowalski";
+    JournalBase().GetAs<TDziennikItem>(0)->Recipient = TDane();
+    JournalBase().GetAs<TDziennikItem>(0)->Recipient.Nazwa = "Jan Kowalski";
+    JournalBase().GetAs<TDziennikItem>(1)->Recipient.ImieNazwisko.clear();
+    JournalBase().GetAs<TDziennikItem>(1)->Recipient.Nazwa.clear();
+    ASSERT_EQ(List(o).rows.size(), 1);
+    EXPECT_EQ(List(o).rows[0].entry, JournalBase().GetAs<TDziennikItem>(0));
 }
 
 TEST_F(TransferListTest, DateFilterComparesWholeDaysAndLetsUndatedEntriesThrough)
