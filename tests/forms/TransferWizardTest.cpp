@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 class TransferWizardTest : public PrintingJournalTest {
@@ -217,4 +218,24 @@ TEST_F(TransferWizardTest, AmountIsTheProgramsAmountFieldAndBadTextIsRefused)
     EXPECT_FALSE(printer_->Last().started);
     EXPECT_EQ(JournalBase().Count(), 0);
     EXPECT_TRUE(Find<QPushButton>(wizard, "bZamowFormularze")->isEnabled());
+}
+
+TEST_F(TransferWizardTest, EnterMovesOnAndCtrlTabSwitchesPages)
+{
+    TeNowyPrzelew wizard;
+    wizard.show();
+    wizard.activateWindow();
+    Find<QTabWidget>(wizard, "nbStrony")->setCurrentIndex(1);
+    auto* name = Find<QComboBox>(wizard, "cbNazwaDluznika");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(Page(wizard), 1);  // Enter never presses "Dalej >" from a field
+    EXPECT_EQ(wizard.focusWidget(), Find<QLineEdit>(wizard, "eAdresDluznika"));
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Page(wizard), 1);
+    EXPECT_EQ(wizard.focusWidget(), Find<QLineEdit>(wizard, "eKodDluznika"));
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Page(wizard), 2);
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Page(wizard), 1);
 }

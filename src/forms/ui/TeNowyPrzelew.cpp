@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +33,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -82,6 +85,11 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
     connect(payer_, &TransferPartyPage::BaseChanged, this, [this] { recipient_->Refill(recipient_->ChosenPerson()); });
     connect(recipient_, &TransferPartyPage::BaseChanged, this, [this] { payer_->Refill(payer_->ChosenPerson()); });
     connect(tree_, &QListWidget::currentRowChanged, pages_, &QTabWidget::setCurrentIndex);
+    // Ctrl+Tab and Ctrl+Shift+Tab switch to the next and the previous page from any field.
+    connect(new QShortcut(QKeySequence("Ctrl+Tab"), this), &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex((pages_->currentIndex() + 1) % pages_->count()); });
+    connect(new QShortcut(QKeySequence("Ctrl+Shift+Tab"), this), &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex((pages_->currentIndex() + pages_->count() - 1) % pages_->count()); });
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { tree_->setCurrentRow(page); });
 
     next_ = new QPushButton("&Dalej >", this);
@@ -394,6 +402,21 @@ void TeNowyPrzelew::Complete()
     }
     if (!result.previewed)
         Warn("Nie udało się wydrukować!");
+}
+
+void TeNowyPrzelew::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on from edit boxes (they do it themselves), combo boxes and check boxes; only on
+    // a button does it press the button, so that no field completes the order by accident.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && event->modifiers() == Qt::NoModifier && focus && !qobject_cast<QPushButton*>(focus)) {
+        if (qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractButton*>(focus))
+            focusNextChild();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TeNowyPrzelew::done(int result)
