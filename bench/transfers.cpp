@@ -1,7 +1,7 @@
 // The transfers window with a full journal and a long plan: 32,767 journal entries (the most a base
 // file holds, nine in ten of them payments) and 2,000 planned transfers. The window is made, shown
 // and painted once per iteration, as the database editor opens it.
-#include "TestRoot.h"
+#include "JournalBench.h"
 
 #include "forms/ui/TeModulPrzelewy.h"
 #include "forms/ui/TransferListModel.h"
@@ -96,23 +96,4 @@ void BM_ListTransfers(benchmark::State& state)
 BENCHMARK(BM_ListTransfers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartTestRoot();
-    RegisterStorageRecordClasses();
-    RegisterPaymentsModule();
-    for (const char* name : {"Dziennik Formika.dat", "Plan Formika.dat", "Raport kasowy.dat"}) {
-        QFile empty(DataFolder() + QString::fromUtf8(name));
-        if (empty.open(QIODevice::WriteOnly))
-            empty.write(QByteArray(6, '\0'));
-    }
-    FillBases();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseAllBases();
-    EndTestRoot();
-    return 0;
-}
+int main(int argc, char** argv) { return RunJournalBenchmarks(argc, argv, FillBases); }

@@ -7,6 +7,7 @@
 #include "payments/Journal.h"
 #include "payments/PaymentWizardHooks.h"
 #include "payments/TDziennikItem.h"
+#include "payments/ui/EntryGrid.h"
 #include "payments/ui/KindIcons.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "persons/PersonBases.h"
@@ -246,22 +247,7 @@ QWidget* TeModulPrzelewy::BuildListArea()
     grid_ = Named(new QTableView, "sgPrzelewy");
     grid_->setModel(model_);
     grid_->setItemDelegate(new MarkupListDelegate(grid_));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAlternatingRowColors(true);
-    grid_->setIconSize(QSize(16, 16));
-    grid_->verticalHeader()->hide();
-    // Every row holds two lines; a fixed height keeps a long list from being measured row by row.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(2 * grid_->fontMetrics().lineSpacing() + 10);
-    auto* header = grid_->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
-        header->resizeSection(c, kColumnWidths[c]);
-    header->setStretchLastSection(true);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    SetUpEntryGrid(*grid_, 2, QList<int>(std::begin(kColumnWidths), std::end(kColumnWidths)));
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (const QModelIndex index = grid_->indexAt(at); index.isValid())
             grid_->setCurrentIndex(index);
