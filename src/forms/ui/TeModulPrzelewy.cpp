@@ -80,7 +80,11 @@ TeModulPrzelewy::TeModulPrzelewy(QWidget* parent) : QDialog(parent)
     resize(1240, 760);
 }
 
-TeModulPrzelewy::~TeModulPrzelewy() = default;
+TeModulPrzelewy::~TeModulPrzelewy()
+{
+    // The panels go with the window: the focus that leaves them then must not rebuild anything.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 QAction* TeModulPrzelewy::MakeAction(const QString& caption, const QString& name, void (TeModulPrzelewy::*run)())
 {

@@ -3,7 +3,6 @@
 #include "forms/FormTexts.h"
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
-#include "forms/ui/TeOpcjePrzelewow.h"
 #include "forms/ui/TransferPartyPage.h"
 #include "forms/ui/TeZamowFormularze.h"
 #include "payments/Journal.h"
@@ -15,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "printing/PrintJob.h"
+#include "printing/ui/PrintWindows.h"
 #include "printing/PrintSettings.h"
 #include "storage/ZunItem.h"
 #include "text/MarkupEscape.h"
@@ -248,9 +248,9 @@ QWidget* TeNowyPrzelew::PaymentPage()
     auto* elixirLabel = new QLabel("nie drukuj, dopisz do pliku w formacie <b>Elixir-O</b>", page);
     auto* options = new QPushButton("Dodatkowe opcje wydruków...", page);
     options->setObjectName("bOpcjeWydrukow");
+    // The print settings, whose payment options decide how the title and the amount print.
     connect(options, &QPushButton::clicked, this, [this] {
-        TeOpcjePrzelewow dialog(this);
-        dialog.exec();
+        RunGuarded([] { ShowPrintSettingsHub(); });
         Refresh();
     });
 
