@@ -47,7 +47,7 @@ constexpr StateButton kStates[] = {
 };
 const char* const kPanelLabels[] = {"Filtruj wg zawartości", "Grupuj", "Filtruj wg dat"};
 const char* const kPanelNames[] = {"pnZawartosc", "pnGrupuj", "pnDaty"};
-constexpr int kColumnWidths[] = {28, 110, 170, 130, 230, 130, 110};
+constexpr int kColumnWidths[] = {28, 80, 150, 110, 190, 110, 100};
 
 class BusyCursor {
 public:

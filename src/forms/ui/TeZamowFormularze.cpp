@@ -43,6 +43,7 @@ TeZamowFormularze::TeZamowFormularze(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8("Wybierz rodzaje formularzy i ich ilość:")));
     layout->addLayout(grid);
+    layout->addStretch(1);
     layout->addLayout(buttons);
     ShowTotal();
     resize(620, 380);
