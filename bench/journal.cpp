@@ -1,7 +1,7 @@
 // The journal window with a full journal: 32,767 entries (the most a base file holds), every one
 // dated in the window's starting range, so every entry is listed. The window is made, shown and
 // painted once per iteration, as "Dziennik..." does it.
-#include "TestRoot.h"
+#include "JournalBench.h"
 
 #include "payments/Journal.h"
 #include "payments/JournalListing.h"
@@ -80,23 +80,4 @@ void BM_LoadJournalBase(benchmark::State& state)
 BENCHMARK(BM_LoadJournalBase)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    StartTestRoot();
-    RegisterStorageRecordClasses();
-    RegisterPaymentsModule();
-    for (const char* name : {"Dziennik Formika.dat", "Plan Formika.dat", "Raport kasowy.dat"}) {
-        QFile empty(DataFolder() + QString::fromUtf8(name));
-        if (empty.open(QIODevice::WriteOnly))
-            empty.write(QByteArray(6, '\0'));
-    }
-    FillJournal();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseAllBases();
-    EndTestRoot();
-    return 0;
-}
+int main(int argc, char** argv) { return RunJournalBenchmarks(argc, argv, FillJournal); }

@@ -12,11 +12,15 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 class TransferWizardTest : public PrintingJournalTest {
@@ -141,7 +145,9 @@ TEST_F(TransferWizardTest, WizardRemembersItsValuesForTheNextOrder)
     }
     TeNowyPrzelew again;
     EXPECT_EQ(Find<QLineEdit>(again, "eTYtulem")->text(), "Faktura 5/2024");
-    EXPECT_EQ(Find<QLineEdit>(again, "ceKwota")->text(), "12,50");
+    // The amount is the program's amount field: shown framed, read back as typed.
+    EXPECT_EQ(Find<QLineEdit>(again, "ceKwota")->text(), QString::fromUtf8("= 12,50 zł ="));
+    EXPECT_EQ(again.Order().payment.amount, Zl(12, 50));
     EXPECT_EQ(Find<QComboBox>(again, "cbNazwaWierzyciela")->currentText(), "Jan Kowalski");
     EXPECT_TRUE(Find<QCheckBox>(again, "cbPlanuj")->isChecked());
 }
@@ -158,4 +164,78 @@ TEST_F(TransferWizardTest, PreviouslyUsedTitlesNewestFirstWithoutSocialInsurance
     const QStringList many = PreviouslyUsedTitles(JournalBase());
     EXPECT_EQ(many.size(), kPreviousTitlesLimit + 1);
     EXPECT_EQ(many.first(), "najnowszy");
+}
+
+TEST_F(TransferWizardTest, EveryRememberedControlAndADateAheadComeBack)
+{
+    {
+        TeNowyPrzelew wizard;
+        Fill(wizard);
+        Find<QRadioButton>(wizard, "rbWP")->setChecked(true);
+        Find<QRadioButton>(wizard, "rbGotowkowy")->setChecked(true);
+        Find<QCheckBox>(wizard, "cbDrukujDate")->setChecked(false);
+        Find<QCheckBox>(wizard, "cbDrukujTytul")->setChecked(false);
+        Find<QCheckBox>(wizard, "cbElixirO")->setChecked(true);
+        Find<QCalendarWidget>(wizard, "deData")->setSelectedDate(QDate(2024, 3, 20));
+        wizard.reject();  // closing remembers too
+    }
+    TeNowyPrzelew again;
+    EXPECT_TRUE(Find<QRadioButton>(again, "rbWP")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(again, "rbGotowkowy")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(again, "rbBezgotowkowy")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(again, "cbDrukujDate")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(again, "cbDrukujTytul")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(again, "cbElixirO")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(again, "rbFormularz")->isChecked());
+    EXPECT_EQ(Find<QCalendarWidget>(again, "deData")->selectedDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(again.ChosenKind(), 27);
+    const TransferOrder order = again.Order();
+    EXPECT_TRUE(order.payment.cash);
+    EXPECT_EQ(order.payment.date, Day(2024, 3, 20));
+    EXPECT_EQ(order.payment.recipient.Konto, "27 1140 2004 0000 3002 0135 5387");
+    EXPECT_FALSE(order.payment.recipient.Bank.isEmpty());
+
+    // A remembered day that has gone by would print a stale date: the wizard opens on today.
+    Find<QCalendarWidget>(again, "deData")->setSelectedDate(QDate(2024, 3, 1));
+    again.reject();
+    TeNowyPrzelew third;
+    EXPECT_EQ(Find<QCalendarWidget>(third, "deData")->selectedDate(), QDate(2024, 3, 15));
+}
+
+TEST_F(TransferWizardTest, AmountIsTheProgramsAmountFieldAndBadTextIsRefused)
+{
+    TeNowyPrzelew wizard;
+    Fill(wizard);
+    auto* amount = Find<QLineEdit>(wizard, "ceKwota");
+    amount->setText("= 1 234,56 zł =");
+    EXPECT_EQ(wizard.Order().payment.amount, Money::FromGrosze(123456));
+    EXPECT_TRUE(Find<QLabel>(wizard, "lbKwotaSlownie")->text().startsWith("jed*dwa*trz*czt*zł"));
+    amount->setText("dwanaście");
+    Find<QTabWidget>(wizard, "nbStrony")->setCurrentIndex(3);
+    Script().Answer(1);
+    Next(wizard);
+    EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Kwota przelewu jest źle wpisana!")));
+    EXPECT_FALSE(printer_->Last().started);
+    EXPECT_EQ(JournalBase().Count(), 0);
+    EXPECT_TRUE(Find<QPushButton>(wizard, "bZamowFormularze")->isEnabled());
+}
+
+TEST_F(TransferWizardTest, EnterMovesOnAndCtrlTabSwitchesPages)
+{
+    TeNowyPrzelew wizard;
+    wizard.show();
+    wizard.activateWindow();
+    Find<QTabWidget>(wizard, "nbStrony")->setCurrentIndex(1);
+    auto* name = Find<QComboBox>(wizard, "cbNazwaDluznika");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(Page(wizard), 1);  // Enter never presses "Dalej >" from a field
+    EXPECT_EQ(wizard.focusWidget(), Find<QLineEdit>(wizard, "eAdresDluznika"));
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Page(wizard), 1);
+    EXPECT_EQ(wizard.focusWidget(), Find<QLineEdit>(wizard, "eKodDluznika"));
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Page(wizard), 2);
+    QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Page(wizard), 1);
 }

@@ -73,7 +73,7 @@ TEST_F(TripPaymentFlowTest, RefundPaidByTransferAndByKwShowsInTheJournal)
     // and its last page prints the order.
     Script().Answer(SaveAsPdf(CurrentTestRoot().File("przelew.pdf")));
     WhenDialogOpens("Nowy przelew", [](QDialog& wizard) {
-        EXPECT_EQ(Field<QLineEdit>(wizard, "ceKwota")->text(), "150,00");
+        EXPECT_EQ(Field<QLineEdit>(wizard, "ceKwota")->text(), QString::fromUtf8("= 150,00 zł ="));
         EXPECT_TRUE(Field<QLineEdit>(wizard, "eTYtulem")->text().startsWith("zwrot kosztów "));
         Field<QLineEdit>(wizard, "eKontoDluznika")->setText("61 1090 1014 0000 0712 1981 2874");
         Field<QLineEdit>(wizard, "eKontoWierzyciela")->setText("27 1140 2004 0000 3002 0135 5387");

@@ -54,6 +54,8 @@
 #include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
 #include "forms/ui/TripPaymentWindows.h"
+#include "forms/ui/TeModulPrzelewy.h"
+#include "forms/ui/TeZamowFormularze.h"
 
 #include <QApplication>
 
@@ -113,6 +115,8 @@ void WireLauncher()
     InstallTripPaymentWindows();
     InstallSlipAndBulkListReprints();
     SetDatabaseEditorAction(DatabaseEditorAction::JournalWindow, [](int) { ShowJournal(); });
+    SetDatabaseEditorAction(DatabaseEditorAction::TransfersWindow, [](int) { OpenTransfersWindow(); });
+    RegisterLauncherAction(launcher::kOrderForms, [] { OpenFormsOrder(); });
 }
 
 // Data sets and restores reach the launcher's caption and the end of the program.

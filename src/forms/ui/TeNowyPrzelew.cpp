@@ -3,16 +3,18 @@
 #include "forms/FormTexts.h"
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
-#include "forms/ui/TeOpcjePrzelewow.h"
 #include "forms/ui/TransferPartyPage.h"
+#include "forms/ui/TeZamowFormularze.h"
 #include "payments/Journal.h"
 #include "payments/TransferTitles.h"
+#include "payments/ui/JournalFields.h"
 #include "persons/Banks.h"
 #include "persons/PersonBases.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "printing/PrintJob.h"
+#include "printing/ui/PrintWindows.h"
 #include "printing/PrintSettings.h"
 #include "storage/ZunItem.h"
 #include "text/MarkupEscape.h"
@@ -22,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +33,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -80,6 +85,11 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
     connect(payer_, &TransferPartyPage::BaseChanged, this, [this] { recipient_->Refill(recipient_->ChosenPerson()); });
     connect(recipient_, &TransferPartyPage::BaseChanged, this, [this] { payer_->Refill(payer_->ChosenPerson()); });
     connect(tree_, &QListWidget::currentRowChanged, pages_, &QTabWidget::setCurrentIndex);
+    // Ctrl+Tab and Ctrl+Shift+Tab switch to the next and the previous page from any field.
+    connect(new QShortcut(QKeySequence("Ctrl+Tab"), this), &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex((pages_->currentIndex() + 1) % pages_->count()); });
+    connect(new QShortcut(QKeySequence("Ctrl+Shift+Tab"), this), &QShortcut::activated, this,
+            [this] { pages_->setCurrentIndex((pages_->currentIndex() + pages_->count() - 1) % pages_->count()); });
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { tree_->setCurrentRow(page); });
 
     next_ = new QPushButton("&Dalej >", this);
@@ -128,7 +138,7 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
         if (!prefill->title.isEmpty())
             title_->setText(prefill->title);
         if (!prefill->amount.IsZero())
-            amount_->setText(PlainTwoDecimals(prefill->amount));
+            amount_->SetAmount(prefill->amount);
         if (prefill->date != 0)
             date_->setSelectedDate(DateOfValue(prefill->date));
     }
@@ -163,8 +173,10 @@ QWidget* TeNowyPrzelew::FormPage()
         {"rbNowyPrzelewNASK", "<b>druk WP uproszczony</b> (cztery odcinki, czarno-biały)"},
         {"rbNowyPrzelewPN", "<b>druk WP/PN ze skróconym potwierdzeniem</b> (dwa pełne i dwa skrócone odcinki)"},
     };
-    for (const auto& f : plainForms)
-        plainLayout->addWidget(Radio(f[0], f[1], plain, false));
+    for (const auto& f : plainForms) {
+        plainForms_ << Radio(f[0], f[1], plain, false);
+        plainLayout->addWidget(plainForms_.last());
+    }
     plain->setEnabled(false);
 
     auto* ready = new QGroupBox("na gotowym formularzu", page);
@@ -180,7 +192,7 @@ QWidget* TeNowyPrzelew::FormPage()
     auto* order = new QPushButton("Zamów formularze przelewu", page);
     order->setObjectName("bZamowFormularze");
     order->setFlat(true);
-    order->setEnabled(false);  // the order goes through the online services, not part of this program yet
+    connect(order, &QPushButton::clicked, this, [this] { RunGuarded([] { OpenFormsOrder(); }); });
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(plainPaper_);
@@ -195,8 +207,10 @@ QWidget* TeNowyPrzelew::FormPage()
 QWidget* TeNowyPrzelew::PaymentPage()
 {
     auto* page = new QWidget(pages_);
-    amount_ = new QLineEdit(page);
+    amount_ = new JournalAmountField(page);
     amount_->setObjectName("ceKwota");
+    amount_->SetFramed(true);
+    amount_->SetAmount(Money());
     amountWords_ = new QLabel("-", page);
     amountWords_->setObjectName("lbKwotaSlownie");
     amountWords_->setWordWrap(true);
@@ -234,9 +248,9 @@ QWidget* TeNowyPrzelew::PaymentPage()
     auto* elixirLabel = new QLabel("nie drukuj, dopisz do pliku w formacie <b>Elixir-O</b>", page);
     auto* options = new QPushButton("Dodatkowe opcje wydruków...", page);
     options->setObjectName("bOpcjeWydrukow");
+    // The print settings, whose payment options decide how the title and the amount print.
     connect(options, &QPushButton::clicked, this, [this] {
-        TeOpcjePrzelewow dialog(this);
-        dialog.exec();
+        RunGuarded([] { ShowPrintSettingsHub(); });
         Refresh();
     });
 
@@ -270,7 +284,7 @@ QWidget* TeNowyPrzelew::PaymentPage()
     grid->setRowStretch(13, 1);
     grid->setColumnStretch(1, 1);
 
-    for (QLineEdit* e : {amount_, title_})
+    for (QLineEdit* e : {static_cast<QLineEdit*>(amount_), title_})
         connect(e, &QLineEdit::returnPressed, e, [e] { e->nextInFocusChain()->setFocus(); });
     connect(amount_, &QLineEdit::textChanged, this, [this] { Refresh(); });
     connect(title_, &QLineEdit::textChanged, this, [this] { Refresh(); });
@@ -298,7 +312,7 @@ TransferOrder TeNowyPrzelew::Order() const
     p.printDate = printDate_->isChecked();
     p.printAmount = printAmount_->isChecked();
     p.date = DayNumber(date_->selectedDate());
-    p.amount = ParseMoney(amount_->text(), Money());
+    p.amount = amount_->Amount().value_or(Money());
     p.cash = cash_->isChecked();
     o.planOnly = plan_->isChecked();
     o.elixirO = elixirO_->isChecked();
@@ -309,7 +323,7 @@ TransferOrder TeNowyPrzelew::Order() const
 
 void TeNowyPrzelew::Refresh()
 {
-    const Money amount = ParseMoney(amount_->text(), Money());
+    const Money amount = amount_->Amount().value_or(Money());
     amountWords_->setText(printAmount_->isChecked() ? EscapeMarkup(WordsForKind(ChosenKind(), amount)) : "-");
     const TitleLines lines = SplitFormTitle(title_->text().trimmed());
     printedTitle_->setText((FormCase(lines.first, CurrentPrintSettings()) + "\n" +
@@ -369,6 +383,8 @@ void TeNowyPrzelew::Back()
 
 void TeNowyPrzelew::Complete()
 {
+    if (!amount_->Amount())
+        RaiseUserError(QString::fromUtf8("Kwota przelewu jest źle wpisana!\r\nWpisz ją na przykład tak: 1234,56"));
     const TransferOrder order = Order();
     CheckFormTitle(order.payment.title);
     const TransferResult result = CompleteTransfer(order);
@@ -388,6 +404,37 @@ void TeNowyPrzelew::Complete()
         Warn("Nie udało się wydrukować!");
 }
 
+void TeNowyPrzelew::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on from edit boxes (they do it themselves), combo boxes and check boxes; only on
+    // a button does it press the button, so that no field completes the order by accident.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && event->modifiers() == Qt::NoModifier && focus && !qobject_cast<QPushButton*>(focus)) {
+        if (qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractButton*>(focus))
+            focusNextChild();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TeNowyPrzelew::done(int result)
+{
+    Remember();  // the form keeps its values whether it was completed or closed
+    QDialog::done(result);
+}
+
+// The radio buttons and check boxes the wizard remembers, by their element names.
+QList<QAbstractButton*> TeNowyPrzelew::RememberedSwitches() const
+{
+    QList<QAbstractButton*> switches{printDate_, printAmount_, printTitle_, plan_, cash_, transfer_, plainPaper_,
+                                     preprinted_, rbPN_, rbWP_, rbSkladanka_, elixirO_, videoTel_};
+    for (QRadioButton* r : plainForms_)
+        switches << r;
+    return switches;
+}
+
 void TeNowyPrzelew::Remember() const
 {
     if (!remember_)
@@ -397,39 +444,41 @@ void TeNowyPrzelew::Remember() const
         {"ceKwota", amount_->text()},       {"eTYtulem", title_->text()},
         {"eNazwaDluznika", p.Nazwa},        {"eAdresDluznika", p.Adres},
         {"eKodDluznika", p.Kod},            {"eMiastoDluznika", p.Miasto},
-        {"eKontoDluznika", p.Konto},        {"eNazwaWierzyciela", r.Nazwa},
-        {"eAdresWierzyciela", r.Adres},     {"eKodWierzyciela", r.Kod},
-        {"eMiastoWierzyciela", r.Miasto},   {"eKontoWierzyciela", r.Konto},
+        {"eKontoDluznika", p.Konto},        {"eBankDluznika", p.Bank},
+        {"eNazwaWierzyciela", r.Nazwa},     {"eAdresWierzyciela", r.Adres},
+        {"eKodWierzyciela", r.Kod},         {"eMiastoWierzyciela", r.Miasto},
+        {"eKontoWierzyciela", r.Konto},     {"eBankWierzyciela", r.Bank},
     };
     for (const auto& [name, value] : texts)
         WriteSetting(kSection, name, value);
-    const QList<QPair<QString, bool>> switches{
-        {"cbDrukujDate", printDate_->isChecked()}, {"cbDrukujKwote", printAmount_->isChecked()},
-        {"cbPlanuj", plan_->isChecked()},          {"rbGotowkowy", cash_->isChecked()},
-        {"rbPN", rbPN_->isChecked()},              {"rbWP", rbWP_->isChecked()},
-        {"rbSkladanka", rbSkladanka_->isChecked()}, {"cbElixirO", elixirO_->isChecked()},
-        {"cbVideoTel", videoTel_->isChecked()},
-    };
-    for (const auto& [name, value] : switches)
-        WriteSettingBool(kSection, name, value);
+    WriteSettingInt(kSection, "deData", int(DayNumber(date_->selectedDate())));
+    WriteSettingInt(kSection, "pcRodzajDruku", preprinted_->isChecked() ? 1 : 0);
+    for (const QAbstractButton* b : RememberedSwitches())
+        WriteSettingBool(kSection, b->objectName(), b->isChecked());
 }
 
 void TeNowyPrzelew::Recall()
 {
     if (ReadSetting(kSection, "rbPN", QString()).isEmpty())
         return;  // nothing remembered yet
-    amount_->setText(ReadSetting(kSection, "ceKwota", QString()));
+    if (const QString amount = ReadSetting(kSection, "ceKwota", QString()); !amount.isEmpty()) {
+        amount_->setText(amount);
+        if (const auto value = amount_->Amount())
+            amount_->SetAmount(*value);
+    }
     title_->setText(ReadSetting(kSection, "eTYtulem", QString()));
-    printDate_->setChecked(ReadSettingBool(kSection, "cbDrukujDate", true));
-    printAmount_->setChecked(ReadSettingBool(kSection, "cbDrukujKwote", true));
-    plan_->setChecked(ReadSettingBool(kSection, "cbPlanuj", false));
-    (ReadSettingBool(kSection, "rbGotowkowy", false) ? cash_ : transfer_)->setChecked(true);
-    if (ReadSettingBool(kSection, "rbWP", false))
-        rbWP_->setChecked(true);
-    else if (ReadSettingBool(kSection, "rbSkladanka", false))
-        rbSkladanka_->setChecked(true);
-    elixirO_->setChecked(ReadSettingBool(kSection, "cbElixirO", false));
-    videoTel_->setChecked(ReadSettingBool(kSection, "cbVideoTel", false));
+    // A date chosen ahead comes back; a day gone by would print a stale date, so today stays.
+    const int day = ReadSettingInt(kSection, "deData", 0);
+    if (day >= DayNumber(Today()))
+        date_->setSelectedDate(DateOfValue(day));
+    for (QAbstractButton* b : RememberedSwitches()) {
+        // Only a choice the wizard can take now: the forms without a printer stay disabled.
+        const bool on = ReadSettingBool(kSection, b->objectName(), b->isChecked());
+        if (b->isEnabled() || !on)
+            b->setChecked(on);
+    }
+    if (ReadSettingInt(kSection, "pcRodzajDruku", 1) == 1 || !plainPaper_->isEnabled())
+        preprinted_->setChecked(true);
     const auto recallParty = [](TransferPartyPage* page, const QString& suffix) {
         TDane d = page->Fields();
         const QString name = ReadSetting(kSection, "eNazwa" + suffix, d.Nazwa);
@@ -440,6 +489,7 @@ void TeNowyPrzelew::Recall()
         d.Kod = ReadSetting(kSection, "eKod" + suffix, QString());
         d.Miasto = ReadSetting(kSection, "eMiasto" + suffix, QString());
         d.Konto = ReadSetting(kSection, "eKonto" + suffix, QString());
+        d.Bank = ReadSetting(kSection, "eBank" + suffix, QString());
         page->SetFields(d);
     };
     recallParty(payer_, "Dluznika");

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class JournalAmountField;
+class QAbstractButton;
 class QCalendarWidget;
 class QCheckBox;
 class QLabel;
@@ -28,6 +30,10 @@ public:
     TransferOrder Order() const;
     int ChosenKind() const;
 
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QWidget* FormPage();
     QWidget* PaymentPage();
@@ -38,12 +44,14 @@ private:
     void Refresh();
     void ShowPreviousTitles();
     void Remember() const;
+    QList<QAbstractButton*> RememberedSwitches() const;
     void Recall();
 
     bool prefilled_ = false;
     bool remember_ = true;
     QTabWidget* pages_ = nullptr;
     QListWidget* tree_ = nullptr;
+    QList<QRadioButton*> plainForms_;  // the forms on plain paper
     QRadioButton* plainPaper_ = nullptr;
     QRadioButton* preprinted_ = nullptr;
     QRadioButton* rbPN_ = nullptr;
@@ -51,7 +59,7 @@ private:
     QRadioButton* rbSkladanka_ = nullptr;
     TransferPartyPage* payer_ = nullptr;
     TransferPartyPage* recipient_ = nullptr;
-    QLineEdit* amount_ = nullptr;
+    JournalAmountField* amount_ = nullptr;
     QLabel* amountWords_ = nullptr;
     QCalendarWidget* date_ = nullptr;
     QCheckBox* printDate_ = nullptr;

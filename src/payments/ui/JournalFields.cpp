@@ -27,20 +27,32 @@ JournalAmountField::JournalAmountField(QWidget* parent) : QLineEdit(parent)
 
 void JournalAmountField::SetAmount(Money amount)
 {
-    setText(MoneyText(amount));
+    setText(framed_ ? "= " + MoneyText(amount) + " =" : MoneyText(amount));
     Check();
 }
 
 std::optional<Money> JournalAmountField::Amount() const
 {
     try {
-        const Money amount = ParseMoneyStrict(text().trimmed());
+        QString typed = text().trimmed();
+        if (typed.startsWith('='))
+            typed.remove(0, 1);
+        if (typed.endsWith('='))
+            typed.chop(1);
+        const Money amount = ParseMoneyStrict(typed.trimmed());
         if (std::llabs(amount.WholeZlote()) > kLargestAmount)
             return std::nullopt;
         return amount;
     } catch (...) {
         return std::nullopt;
     }
+}
+
+void JournalAmountField::SetFramed(bool framed)
+{
+    framed_ = framed;
+    if (const auto amount = Amount())
+        SetAmount(*amount);
 }
 
 void JournalAmountField::Check() { Mark(*this, Amount().has_value(), "To nie jest kwota."); }

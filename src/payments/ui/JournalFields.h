@@ -14,9 +14,13 @@ public:
     explicit JournalAmountField(QWidget* parent = nullptr);
     void SetAmount(Money amount);
     std::optional<Money> Amount() const;  // an empty field is zero
+    // Shows the amount between equals signs, "= 1 234,50 zł =" (the transfer's amount); typed text
+    // is read with or without them.
+    void SetFramed(bool framed);
 
 private:
     void Check();
+    bool framed_ = false;
 };
 
 // The entry's date: the program's date field, keeping the time of day of the stored value.

@@ -5,6 +5,7 @@
 #include "payments/JournalExport.h"
 #include "payments/JournalPrint.h"
 #include "payments/TDziennikItem.h"
+#include "payments/ui/EntryGrid.h"
 #include "payments/ui/JournalModel.h"
 #include "payments/ui/KindIcons.h"
 #include "payments/ui/TeEdycjaDziennikItem.h"
@@ -172,23 +173,7 @@ QWidget* TeDziennikFormika::BuildListArea()
     column->setContentsMargins(0, 0, 0, 0);
     sgDZiennik_ = Named(new QTableView, "sgDZiennik");
     sgDZiennik_->setModel(model_);
-    sgDZiennik_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgDZiennik_->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgDZiennik_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgDZiennik_->setAlternatingRowColors(true);
-    sgDZiennik_->setWordWrap(false);
-    sgDZiennik_->setIconSize(QSize(16, 16));
-    sgDZiennik_->verticalHeader()->hide();
-    sgDZiennik_->verticalHeader()->setDefaultSectionSize(sgDZiennik_->fontMetrics().height() + 8);
-    sgDZiennik_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    auto* header = sgDZiennik_->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
-        header->resizeSection(c, kColumnWidths[c]);
-    header->setMinimumSectionSize(40);
-    header->setStretchLastSection(true);
-    sgDZiennik_->setContextMenuPolicy(Qt::CustomContextMenu);
+    SetUpEntryGrid(*sgDZiennik_, 1, QList<int>(std::begin(kColumnWidths), std::end(kColumnWidths)));
     connect(sgDZiennik_, &QWidget::customContextMenuRequested, this, &TeDziennikFormika::ShowContextMenu);
     connect(sgDZiennik_, &QAbstractItemView::doubleClicked, this, [this] { RunGuarded([this] { EditSelected(); }); });
     connect(sgDZiennik_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
