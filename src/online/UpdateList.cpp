@@ -153,6 +153,7 @@ SignedListResult ReadSignedUpdateList(const QByteArray& body, const QString& fam
     }
     result.list = ParseUpdateList(signedPart, familyKey);
     if (result.list.announcement.isEmpty()) {
+        result.list = {};
         result.error = kNoValidDataText;
         return result;
     }
