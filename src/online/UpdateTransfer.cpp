@@ -75,8 +75,9 @@ TransferResult UpdateTransfer::Run(bool head, const QUrl& url, qint64 limit, QIO
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const QByteArray chunk = reply->readAll();
-        if (!failure.isEmpty())
-            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!failure.isEmpty() || status < 200 || status >= 300)
+            return;  // an error page is no part of the file
         result.received += chunk.size();
         if (limit >= 0 && result.received > limit) {
             failure = "serwer wysłał więcej danych (" + QString::number(result.received) + " bajtów), niż zapowiada lista (" +
@@ -114,10 +115,10 @@ TransferResult UpdateTransfer::Run(bool head, const QUrl& url, qint64 limit, QIO
         result.error = failure;
     } else if (aborted_) {
         result.error = "przerwano";
+    } else if (result.status != 0 && (result.status < 200 || result.status >= 300)) {
+        result.error = "serwer odpowiedział kodem " + QString::number(result.status);
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = QString::number(int(reply->error())) + ": " + reply->errorString();
-    } else if (result.status < 200 || result.status >= 300) {
-        result.error = "serwer odpowiedział kodem " + QString::number(result.status);
     } else {
         result.ok = true;
     }
