@@ -88,7 +88,7 @@ UpdateSession::UpdateSession(const QString& familyKey, const QUrl& server)
 
 QUrl UpdateSession::ListUrl() const { return UpdateFileUrl(server_, {}, kUpdateListName); }
 
-QString UpdateSession::FetchList()
+QString UpdateSession::FetchList(bool keepCopy)
 {
     list_ = {};
     const QUrl url = ListUrl();
@@ -112,9 +112,11 @@ QString UpdateSession::FetchList()
         return QString(kNoFilesText) + kCrLf + "Pliki z listy nie mogą być zaktualizowane (powody są w raporcie " +
                UpdateReportPath() + ").";
     // Only a list that passed its signature is kept.
-    QSaveFile copy(ProgramDataFolder() + kUpdateListName);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(got.body) != got.body.size() || !copy.commit())
-        ReportUpdate("ERROR: nie udało się zapisać " + copy.fileName() + ": " + copy.errorString());
+    if (keepCopy) {
+        QSaveFile copy(ProgramDataFolder() + kUpdateListName);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(got.body) != got.body.size() || !copy.commit())
+            ReportUpdate("ERROR: nie udało się zapisać " + copy.fileName() + ": " + copy.errorString());
+    }
     list_ = read.list;
     return {};
 }

@@ -53,8 +53,9 @@ class UpdateSession {
 public:
     explicit UpdateSession(const QString& familyKey, const QUrl& server = MainUpdateServer());
 
-    // Fetches, checks and reads the list, and keeps it as "a.zun"; returns the error, empty on success.
-    QString FetchList();
+    // Fetches, checks and reads the list, and keeps it as "a.zun" when asked; returns the error,
+    // empty on success.
+    QString FetchList(bool keepCopy = true);
     const UpdateList& List() const { return list_; }
     // The HEAD date of a file; 404 is no error, other errors are reported. Invalid when unknown.
     QDateTime FileDate(const UpdateFile& file);
