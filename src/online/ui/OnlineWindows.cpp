@@ -1,0 +1,20 @@
+#include "online/ui/OnlineWindows.h"
+
+#include "online/ui/TeAutoAktualizacja.h"
+#include "online/ui/TeKontaktTechniczny.h"
+
+#include <QApplication>
+
+bool AutoUpdate(const QString& familyKey, const std::function<bool()>& otherProgramsRefused)
+{
+    TeAutoAktualizacja wizard(familyKey, QApplication::activeWindow());
+    wizard.SetOtherProgramsCheck(otherProgramsRefused);
+    wizard.exec();
+    return wizard.Downloaded();
+}
+
+void TechnicalContact(const QString& familyKey, const ProgramFacts& program)
+{
+    TeKontaktTechniczny wizard(familyKey, program, QApplication::activeWindow());
+    wizard.exec();
+}
