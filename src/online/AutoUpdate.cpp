@@ -96,7 +96,7 @@ QString UpdateSession::FetchList(bool keepCopy)
         ReportUpdate("ERROR: lista " + server_.toDisplayString() + ": serwer aktualizacji musi używać HTTPS");
         return "Nie udało się pobrać danych!" + kCrLf + "Serwer aktualizacji musi używać szyfrowanego połączenia HTTPS.";
     }
-    const TransferResult got = transfer_.Get(url, kUpdateListSizeLimit);
+    const HttpsResult got = transfer_.Get(url, kUpdateListSizeLimit);
     if (!got.ok) {
         ReportUpdate("ERROR: lista " + url.toDisplayString() + ": " + got.error);
         return "Nie udało się pobrać danych!" + kCrLf + got.error;
@@ -124,7 +124,7 @@ QString UpdateSession::FetchList(bool keepCopy)
 QDateTime UpdateSession::FileDate(const UpdateFile& file)
 {
     const QUrl url = UpdateFileUrl(server_, {}, file.path);
-    const TransferResult head = transfer_.Head(url);
+    const HttpsResult head = transfer_.Head(url);
     for (const auto& [name, value] : head.headers) {
         if (name.toLower().contains("last-modified"))
             ReportUpdate("HEAD: " + QString::fromLatin1(name) + ": " + QString::fromLatin1(value));
@@ -166,7 +166,7 @@ DownloadOutcome UpdateSession::Download(const UpdateFile& file, const QString& m
         const QString reason = "nie mogę utworzyć pliku tymczasowego: " + temporary.errorString();
         return Refuse(file, "Nie udało się zapisać pliku " + outcome.target + kCrLf + reason, reason);
     }
-    const TransferResult got = transfer_.Get(url, file.size, &temporary, progress);
+    const HttpsResult got = transfer_.Get(url, file.size, &temporary, progress);
     outcome.bytes = got.received;
     const QString shortMessage =
         "Pobrano plik mniejszy niż oczekiwano. Zapewne coś po drodze uszkodziło plik. Powtórz jeszcze raz procedurę "

@@ -9,6 +9,8 @@
 // The update of data files: the list from the main server, the dates of its files, downloading
 // one file into a checked temporary file that replaces the old one only when complete, with a copy
 // of the old one kept aside. Everything that goes wrong is written to the report "aa.rap".
+// The program's family key: its section of the list file and of the registry.
+inline constexpr const char* kFamilyKey = "Rivazedur";
 inline constexpr const char* kUpdateReportLog = "aa.rap";
 inline constexpr const char* kLastUpdateValue = "Ostatnia aktualizacja";
 inline constexpr const char* kNewMark = "<b><u>NOWE!</u></b>";

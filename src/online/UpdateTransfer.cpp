@@ -28,16 +28,16 @@ void UpdateTransfer::Abort()
         reply_->abort();
 }
 
-TransferResult UpdateTransfer::Get(const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress)
+HttpsResult UpdateTransfer::Get(const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress)
 {
     return Run(false, url, limit, sink, progress);
 }
 
-TransferResult UpdateTransfer::Head(const QUrl& url) { return Run(true, url, 0, nullptr, {}); }
+HttpsResult UpdateTransfer::Head(const QUrl& url) { return Run(true, url, 0, nullptr, {}); }
 
-TransferResult UpdateTransfer::Run(bool head, const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress)
+HttpsResult UpdateTransfer::Run(bool head, const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress)
 {
-    TransferResult result;
+    HttpsResult result;
     if (!IsHttpsUrl(url)) {
         result.error = "adres " + url.toDisplayString() + " nie używa szyfrowanego połączenia HTTPS";
         return result;

@@ -14,7 +14,7 @@ class QNetworkAccessManager;
 // One request of the update at a time, over HTTPS only: a redirect to anything but https ends the
 // request, as does a body larger than its limit. The caller waits in a local event loop, so the
 // windows stay responsive; Abort (the wizard's "Z&amknij") ends the request from an event handler.
-struct TransferResult {
+struct HttpsResult {
     bool ok = false;
     QString error;            // the reason, for the user and the report
     int status = 0;           // the HTTP status code
@@ -38,15 +38,15 @@ public:
 
     // GET; the body goes to sink when given, otherwise into the result. More than limit bytes end
     // the request with an error.
-    TransferResult Get(const QUrl& url, qint64 limit, QIODevice* sink = nullptr, const Progress& progress = {});
-    TransferResult Head(const QUrl& url);
+    HttpsResult Get(const QUrl& url, qint64 limit, QIODevice* sink = nullptr, const Progress& progress = {});
+    HttpsResult Head(const QUrl& url);
     void Abort();
     bool Busy() const { return reply_ != nullptr; }
     // Milliseconds without progress before a request gives up.
     void SetTimeout(int milliseconds) { timeout_ = milliseconds; }
 
 private:
-    TransferResult Run(bool head, const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress);
+    HttpsResult Run(bool head, const QUrl& url, qint64 limit, QIODevice* sink, const Progress& progress);
 
     QString familyKey_;
     std::unique_ptr<QNetworkAccessManager> manager_;

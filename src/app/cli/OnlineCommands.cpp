@@ -46,7 +46,7 @@ int Update(const QStringList& args)
         ErrLine("Adres " + args[1] + " nie używa szyfrowanego połączenia HTTPS");
         return 1;
     }
-    UpdateSession session("Rivazedur", ServerOf(url));
+    UpdateSession session(kFamilyKey, ServerOf(url));
     if (const QString error = session.FetchList(false); !error.isEmpty()) {
         ErrLine(QString(error).replace("\r\n", "\n"));
         return 1;

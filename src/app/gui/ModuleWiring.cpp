@@ -54,6 +54,9 @@
 #include "payments/ui/TeNowaZbiorowka.h"
 #include "payments/ui/TeNoweKasowe.h"
 #include "forms/ui/TripPaymentWindows.h"
+#include "online/AutoUpdate.h"
+#include "online/ui/OnlineWindows.h"
+#include "shell/ProgramIdentity.h"
 
 #include <QApplication>
 
@@ -145,6 +148,17 @@ void WirePostal()
     RegisterLauncherAction(launcher::kEnvelopes, [] { OpenEnvelopeDialog(nullptr, nullptr); });
     RegisterLauncherAction(launcher::kAddressPage, [] { OpenAddressPageWizard(); });
 }
+
+// The online services: the update of data files and the technical-contact message.
+void WireOnline()
+{
+    RegisterLauncherAction(launcher::kUpdate,
+                           [] { AutoUpdate(kFamilyKey, [] { return OtherFamilyProgramsRunning(false, true); }); });
+    RegisterLauncherAction(launcher::kTechnicalContact, [] {
+        const ProgramIdentity identity;
+        TechnicalContact(kFamilyKey, {identity.DisplayName + ", " + identity.Company, identity.Version, identity.Comments});
+    });
+}
 }  // namespace
 
 void InstallModuleWindows()
@@ -159,5 +173,6 @@ void WireModules()
     WireLauncher();
     WireBackups();
     WirePostal();
+    WireOnline();
     AddModules();
 }
