@@ -15,7 +15,7 @@ int Update(const QStringList& args);
 int SysInfo(const QStringList& args);
 
 CliCommand updateCommand{"update", "update check ADRES",
-                         "Sprawdza listę plików aktualizacji (https): jej podpis i pliki (nazwa, rozmiar, data, NOWE!)", Update};
+                         "Sprawdza podpis listy plików aktualizacji (https) i wypisuje jej pliki: nazwę, rozmiar, datę i znak nowego pliku", Update};
 CliCommand sysInfoCommand{"sysinfo", "sysinfo", "Wypisuje informacje techniczne wiadomości do producenta", SysInfo};
 
 // A URL naming the list file itself stands for the folder that holds it.
