@@ -68,7 +68,8 @@ QString UpdateMark(const QDateTime& lastModified, int lastUpdateDay)
 
 QString FileChoiceMarkup(const UpdateFile& file, const QString& mark)
 {
-    return mark + QString("<br><b>%1</b> (%2)<br>%3").arg(file.name, file.label, file.description);
+    const QString entry = QString("<b>%1</b> (%2)<br>%3").arg(file.name, file.label, file.description);
+    return mark.isEmpty() ? entry : mark + "<br>" + entry;
 }
 
 QString DownloadProgressText(qint64 received, qint64 total, qint64 elapsedMs)

@@ -36,7 +36,7 @@ bool IsNewerThanUpdate(const QDateTime& lastModified, int lastUpdateDay);
 // The mark line of the file choice: "NOWE!" or "(już było ściągnięte)", with the date; empty
 // without a date.
 QString UpdateMark(const QDateTime& lastModified, int lastUpdateDay);
-// The file's entry on the file-choice page.
+// The file's entry on the file-choice page: the mark line (when there is one), name, label, description.
 QString FileChoiceMarkup(const UpdateFile& file, const QString& mark);
 // "12.345 kB z 100.000 kB" + CRLF + "elapsed z estimated total".
 QString DownloadProgressText(qint64 received, qint64 total, qint64 elapsedMs);

@@ -125,6 +125,10 @@ TEST(UpdateMarks, SameDayAsTheLastUpdateWasAlreadyDownloaded)
     EXPECT_TRUE(UpdateMark(sameDay, lastUpdate).startsWith("(już było ściągnięte)<br>"));
     EXPECT_TRUE(UpdateMark(nextDay, lastUpdate).startsWith("<b><u>NOWE!</u></b><br>"));
     EXPECT_TRUE(UpdateMark(QDateTime(), lastUpdate).isEmpty());
+    const UpdateFile file{"banki.dat", "2024.03", "tabela banków", "pliki/banki.dat", 3, {}};
+    EXPECT_EQ(FileChoiceMarkup(file, "<b><u>NOWE!</u></b><br>1 marca"),
+              "<b><u>NOWE!</u></b><br>1 marca<br><b>banki.dat</b> (2024.03)<br>tabela banków");
+    EXPECT_EQ(FileChoiceMarkup(file, {}), "<b>banki.dat</b> (2024.03)<br>tabela banków");
 }
 
 TEST(UpdateProgress, ShowsKilobytesAndTheEstimatedTotalTime)
