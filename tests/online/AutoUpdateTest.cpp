@@ -137,6 +137,21 @@ TEST_F(OnlineUpdate, EveryBadCaseReplacesNothingAndTheReportSaysWhy)
     }
 }
 
+TEST_F(OnlineUpdate, ClosingTheWizardMidwayAbortsTheDownloadAndKeepsTheOldFile)
+{
+    const QByteArray big(4 * 1024 * 1024, 'd');
+    ServeList(key.Signed(ListText({ListLine("banki.dat", "pliki/banki.dat", big)})));
+    ServeFile("pliki/banki.dat", big);
+    WriteFile(UpdateTarget("banki.dat"), kOldBanks);
+    UpdateSession session("Rivazedur");
+    ASSERT_EQ(session.FetchList(), QString());
+    const DownloadOutcome outcome = session.Download(session.List().files[0], {}, [&](qint64, qint64, qint64) { session.Abort(); });
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(ReadFile(UpdateTarget("banki.dat")), kOldBanks);
+    EXPECT_FALSE(QFileInfo::exists(ProgramDataFolder() + "Kopia banki.dat"));
+    EXPECT_TRUE(Report().contains("ODRZUCONO: banki.dat")) << Report().toStdString();
+}
+
 TEST_F(OnlineUpdate, RedirectsStayingOnHttpsAreFollowed)
 {
     ServeList(key.Signed(ListText({ListLine("banki.dat", "pliki/banki.dat", kNewBanks)})));

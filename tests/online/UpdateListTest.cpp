@@ -59,6 +59,7 @@ TEST(UpdateList, SignedListIsReadWithItsFilesMirrorsAndRefusals)
     const QByteArray list = key.Signed(ListText(
         {ListLine("banki.dat", "pliki/banki.dat", "abc"), ListLine("../zly.dat", "pliki/zly.dat", "x"),
          ListLine("instaluj.exe", "pliki/instaluj.exe", "MZ"), "bez-sumy.dat=1;opis;pliki/b.dat;10",
+         "wielki.dat=1;opis;pliki/w.dat;67108865;" + QByteArray(64, 'a'),
          ListLine("BANKI.DAT", "pliki/b2.dat", "abc")},
         "Szczecin=lustro.vendrola.pl\r\nObcy=lustro.example.com\r\n"));
     const SignedListResult read = ReadSignedUpdateList(list, "rivazedur", key.PublicKey());
@@ -73,7 +74,7 @@ TEST(UpdateList, SignedListIsReadWithItsFilesMirrorsAndRefusals)
     QStringList refused;
     for (const RefusedUpdateFile& r : read.list.refused)
         refused << r.name;
-    EXPECT_EQ(refused, QStringList({"../zly.dat", "instaluj.exe", "bez-sumy.dat", "BANKI.DAT"}));
+    EXPECT_EQ(refused, QStringList({"../zly.dat", "instaluj.exe", "bez-sumy.dat", "wielki.dat", "BANKI.DAT"}));
 }
 
 TEST(UpdateList, AnythingButTheSignedBytesFromTheRightKeyIsRefused)
