@@ -39,6 +39,11 @@ TEST_F(UpdateWizard, WalksThroughThePagesDownloadsAndRecordsTheDate)
     bool asked = false;
     wizard.SetOtherProgramsCheck([&] { asked = true; return false; });
     wizard.show();
+    EXPECT_FALSE(Button(&wizard, "bUruchomione")->isVisible()) << "no list, no button";
+    wizard.SetRunningProgramsList([] { return QStringList{"/usr/bin/vendrola", "/usr/bin/xterm"}; });
+    Script().Answer(ScriptedDialogs::Cancel{});
+    Button(&wizard, "bUruchomione")->click();
+    EXPECT_EQ(Script().History().last().lines, QStringList({"/usr/bin/vendrola", "/usr/bin/xterm"}));
 
     Button(&wizard, "bStart")->click();  // the announcement is shown once more, as a plain message
     EXPECT_TRUE(asked);

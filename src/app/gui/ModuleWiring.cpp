@@ -57,6 +57,7 @@
 #include "online/AutoUpdate.h"
 #include "online/ui/OnlineWindows.h"
 #include "shell/ProgramIdentity.h"
+#include "shell/RunningPrograms.h"
 
 #include <QApplication>
 
@@ -152,8 +153,16 @@ void WirePostal()
 // The online services: the update of data files and the technical-contact message.
 void WireOnline()
 {
-    RegisterLauncherAction(launcher::kUpdate,
-                           [] { AutoUpdate(kFamilyKey, [] { return OtherFamilyProgramsRunning(false, true); }); });
+    RegisterLauncherAction(launcher::kUpdate, [] {
+        AutoUpdate(kFamilyKey, {[] { return OtherFamilyProgramsRunning(false, true); }, [] {
+                                    QStringList lines;
+                                    for (const RunningProgram& program : RunningPrograms())
+                                        lines << (program.path.isEmpty() ? program.name : program.path);
+                                    lines.removeDuplicates();
+                                    lines.sort(Qt::CaseInsensitive);
+                                    return lines;
+                                }});
+    });
     RegisterLauncherAction(launcher::kTechnicalContact, [] {
         const ProgramIdentity identity;
         TechnicalContact(kFamilyKey, {identity.DisplayName + ", " + identity.Company, identity.Version, identity.Comments});

@@ -5,10 +5,11 @@
 
 #include <QApplication>
 
-bool AutoUpdate(const QString& familyKey, const std::function<bool()>& otherProgramsRefused)
+bool AutoUpdate(const QString& familyKey, const UpdateWizardHooks& hooks)
 {
     TeAutoAktualizacja wizard(familyKey, QApplication::activeWindow());
-    wizard.SetOtherProgramsCheck(otherProgramsRefused);
+    wizard.SetOtherProgramsCheck(hooks.otherProgramsRefused);
+    wizard.SetRunningProgramsList(hooks.runningPrograms);
     wizard.exec();
     return wizard.Downloaded();
 }

@@ -2,10 +2,16 @@
 #include "online/SystemInfo.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-// The update wizard, modal; true when files were downloaded. otherProgramsRefused runs the warning
-// about other programs of the family and says whether the user refused to go on.
-bool AutoUpdate(const QString& familyKey, const std::function<bool()>& otherProgramsRefused = {});
+// What the update wizard needs from the shell: the warning about other programs of the family
+// (true when the user refused to go on) and the list of running programs behind its "?" button.
+struct UpdateWizardHooks {
+    std::function<bool()> otherProgramsRefused;
+    std::function<QStringList()> runningPrograms;
+};
+// The update wizard, modal; true when files were downloaded.
+bool AutoUpdate(const QString& familyKey, const UpdateWizardHooks& hooks = {});
 // The technical-contact wizard, modal, with the facts of the running program.
 void TechnicalContact(const QString& familyKey, const ProgramFacts& program);

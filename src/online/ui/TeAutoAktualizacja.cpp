@@ -89,8 +89,22 @@ QWidget* TeAutoAktualizacja::WelcomePage()
     news->setObjectName("bCoNowego");
     connect(news, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(MakerNewsPage())); });
     layout->addWidget(news);
+    running_ = Named(new QPushButton("?", page), "bUruchomione");
+    running_->setToolTip("Uruchomione aplikacje");
+    running_->setFixedWidth(running_->sizeHint().height());
+    running_->hide();
+    connect(running_, &QPushButton::clicked, this, [this] {
+        ShowListOnly(runningPrograms_(), "Uruchomione aplikacje", "Oto lista aktualnie uruchomionych programów");
+    });
+    layout->addWidget(running_, 0, Qt::AlignLeft);
     layout->addStretch(1);
     return page;
+}
+
+void TeAutoAktualizacja::SetRunningProgramsList(std::function<QStringList()> list)
+{
+    runningPrograms_ = std::move(list);
+    running_->setVisible(bool(runningPrograms_));
 }
 
 QWidget* TeAutoAktualizacja::ConnectingPage()

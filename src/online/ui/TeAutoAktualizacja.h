@@ -20,6 +20,8 @@ class TeAutoAktualizacja : public QDialog {
 public:
     explicit TeAutoAktualizacja(const QString& familyKey, QWidget* parent = nullptr);
     void SetOtherProgramsCheck(std::function<bool()> refused) { otherProgramsRefused_ = std::move(refused); }
+    // The "?" button lists the running programs; hidden without a list.
+    void SetRunningProgramsList(std::function<QStringList()> list);
     bool Downloaded() const { return downloaded_ > 0; }
     QTabWidget* Pages() const { return pages_; }
     QList<QCheckBox*> FileBoxes() const { return fileBoxes_; }
@@ -44,6 +46,8 @@ private:
     QString familyKey_;
     UpdateSession session_;
     std::function<bool()> otherProgramsRefused_;
+    std::function<QStringList()> runningPrograms_;
+    QPushButton* running_ = nullptr;
     int downloaded_ = 0;
     bool busy_ = false;
     bool closed_ = false;
