@@ -56,6 +56,10 @@
 #include "forms/ui/TripPaymentWindows.h"
 #include "forms/ui/TeModulPrzelewy.h"
 #include "forms/ui/TeZamowFormularze.h"
+#include "online/AutoUpdate.h"
+#include "online/ui/OnlineWindows.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/RunningPrograms.h"
 
 #include <QApplication>
 
@@ -149,6 +153,25 @@ void WirePostal()
     RegisterLauncherAction(launcher::kEnvelopes, [] { OpenEnvelopeDialog(nullptr, nullptr); });
     RegisterLauncherAction(launcher::kAddressPage, [] { OpenAddressPageWizard(); });
 }
+
+// The online services: the update of data files and the technical-contact message.
+void WireOnline()
+{
+    RegisterLauncherAction(launcher::kUpdate, [] {
+        AutoUpdate(kFamilyKey, {[] { return OtherFamilyProgramsRunning(false, true); }, [] {
+                                    QStringList lines;
+                                    for (const RunningProgram& program : RunningPrograms())
+                                        lines << (program.path.isEmpty() ? program.name : program.path);
+                                    lines.removeDuplicates();
+                                    lines.sort(Qt::CaseInsensitive);
+                                    return lines;
+                                }});
+    });
+    RegisterLauncherAction(launcher::kTechnicalContact, [] {
+        const ProgramIdentity identity;
+        TechnicalContact(kFamilyKey, {identity.DisplayName + ", " + identity.Company, identity.Version, identity.Comments});
+    });
+}
 }  // namespace
 
 void InstallModuleWindows()
@@ -163,5 +186,6 @@ void WireModules()
     WireLauncher();
     WireBackups();
     WirePostal();
+    WireOnline();
     AddModules();
 }
