@@ -138,7 +138,8 @@ public:
         Caption(1111 + dx, 123, cap("FP i FGŚP - 53"));
         Caption(1061 + dx, 780, cap("Opłata:"));
 
-        Field(220 + dx, 201, 950, 19, "LJL______JL", kBoxed, ZusAccountText(kind, account));
+        const QString zusAccount = ZusAccountText(kind, account);  // the older text is longer than its boxes
+        Field(220 + dx, 201, 950, 19, "LJL______JL", kBoxed, zusAccount, zusAccount.size() > 19);
         Field(610 + dx, 290, 103, 2, "__", kNoShortTicks, cash_ ? QString::fromUtf8("W×") : QString::fromUtf8("×P"));
         Field(770 + dx, 290, 150, 3, {}, kBoxed, "PLN");
         Field(968 + dx, 291, 600, 12, {}, kBoxed, b_.amounts[size_t(i)]);

@@ -205,9 +205,10 @@ bool CompleteZusPayment(const ZusPaymentForm& form)
         d.printDate = false;
         AddJournalEntry(d);
     }
-    if (!printed && !PreviewMode())
+    const bool previewed = PreviewMode();
+    if (!printed && !previewed)
         RaiseUserError("Nie udało się wydrukować!");
-    return printed;
+    return printed || previewed;
 }
 
 void CheckZusNrsAccount(const QString& account, const TDane& payer)
