@@ -6,6 +6,7 @@
 #include "payments/PaymentAmount.h"
 #include "printing/MarkupPrinter.h"
 #include "printing/PageGeometry.h"
+#include "printing/PaperTransform.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
 #include "text/DateText.h"
@@ -40,7 +41,7 @@ public:
     FormPainter(QPainter& painter, const PaymentPrintData& payment, const PrintSettings& options, bool landscape)
         : p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
     {
-        const QTransform t = SheetTransform(g_, landscape);
+        const QTransform t = PaperTransform(g_, landscape);
         p_.setWorldTransform(t);
         printable_ = t.inverted().mapRect(QRect(0, 0, g_.printableWidth, g_.printableHeight));
         fill_ = RoleFontOf(FontRole::CzerwoneDruki);
@@ -178,18 +179,6 @@ private:
     int ox_ = 0, oy_ = 0;
 };
 }  // namespace
-
-// The sheet's corner as the origin of the form, in device pixels; a landscape form on a sheet the
-// printer holds upright (and the other way round) is turned a quarter.
-QTransform SheetTransform(const PageGeometry& g, bool landscape)
-{
-    const bool portraitSheet = g.paperWidth <= g.paperHeight;
-    if (landscape && portraitSheet)  // the form's top along the sheet's left edge
-        return QTransform(0, -1, 1, 0, -g.offsetX, g.paperHeight - g.offsetY);
-    if (!landscape && !portraitSheet)
-        return QTransform(0, 1, -1, 0, g.paperWidth - g.offsetX, -g.offsetY);
-    return QTransform::fromTranslate(-g.offsetX, -g.offsetY);
-}
 
 const PreprintedForm* PreprintedFormOfKind(int kind)
 {

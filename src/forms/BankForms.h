@@ -3,8 +3,6 @@
 #include <QPoint>
 #include <QString>
 
-class QTransform;
-struct PageGeometry;
 struct PaymentPrintData;
 
 // The banks' pre-printed transfer forms: the vertical O2 form with shortened confirmations (kind
@@ -28,10 +26,6 @@ struct PreprintedForm {
     bool landscape = false;
     QList<FormSection> sections;
 };
-
-// The sheet's corner as the origin of a form, in device pixels; a landscape form on a sheet the
-// printer holds upright (and the other way round) is turned a quarter.
-QTransform SheetTransform(const PageGeometry& g, bool landscape);
 
 // The form of kind 26, 27 or 28; nullptr for any other kind.
 const PreprintedForm* PreprintedFormOfKind(int kind);

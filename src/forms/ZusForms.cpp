@@ -1,6 +1,7 @@
 #include "forms/ZusForms.h"
 
 #include "forms/BankForms.h"
+#include "printing/PaperTransform.h"
 #include "forms/BoxField.h"
 #include "payments/ZusPaymentBlock.h"
 #include "persons/AccountNumber.h"
@@ -42,7 +43,7 @@ public:
         : p_(painter), b_(block), payer_(payer), cash_(cash), date_(dateText), o_(CurrentPrintSettings()),
           g_(CurrentGeometry())
     {
-        p_.setWorldTransform(SheetTransform(g_, false));
+        p_.setWorldTransform(PaperTransform(g_, false));
         fill_ = RoleFontOf(FontRole::CzerwoneDruki);
         caption_ = RoleFontOf(FontRole::CzerwoneDrukiOpis);
         background_ = FromColorRef(o_.redBackground);
