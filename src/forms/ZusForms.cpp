@@ -3,6 +3,7 @@
 #include "forms/BankForms.h"
 #include "printing/PaperTransform.h"
 #include "forms/BoxField.h"
+#include "forms/ZusGraphicalForm.h"
 #include "payments/ZusPaymentBlock.h"
 #include "persons/AccountNumber.h"
 #include "persons/NumberChecks.h"
@@ -278,7 +279,7 @@ void DrawKind(ZusSheet& sheet, int kind, int account)
 }
 }  // namespace
 
-bool CanPrintZusKind(int kind) { return kind == 25 || kind == 13 || kind == 9; }
+bool CanPrintZusKind(int kind) { return kind == 25 || kind == 13 || kind == 9 || kind == 3; }
 
 QString ZusIdentifierForForm(QChar type, const QString& identifier)
 {
@@ -310,6 +311,8 @@ bool PrintZusPayment(int kind, const TDane& payer, const ZusPaymentBlock& block,
     const QList<int> accounts = PaidAccounts(block);
     if (accounts.isEmpty())
         return false;  // a form with nothing to pay is not a printed payment
+    if (kind == 3)
+        return PrintBandReport(ZusGraphicalReport(payer, block, cash, printDate ? ShortDate(date) : QString()));
     const JobPaperScope portrait(JobPaper{-1, false, -1});
     const QString title = (kind == 25 ? "Formularz ZUS " : "Wpłata ZUS ") + payer.id;
     if (!BeginDocument(title, false, false, false))

@@ -2,7 +2,9 @@
 
 #include "forms/TransferOrder.h"
 #include "forms/ZusForms.h"
+#include "forms/PaymentPrintData.h"
 #include "payments/Journal.h"
+#include "payments/TDziennikItem.h"
 #include "payments/PaymentAmount.h"
 #include "persons/NumberChecks.h"
 #include "platform/Clock.h"
@@ -254,4 +256,36 @@ bool CompleteZusNrsTransfer(const ZusPaymentForm& form, const ZusNrsTransfer& tr
     order.elixirO = transfer.elixirO;
     const TransferResult result = CompleteTransfer(order);
     return result.success;
+}
+
+bool PrintZusOrder(const PaymentPrintData& order)
+{
+    ZusPaymentBlock block = ZusPaymentBlock::Decode(order.paymentBlock);
+    if (order.paymentBlock.size() != TDziennikItem::kPaymentBlockSize) {
+        const Money amount = PaymentAmount(order.amount);
+        if (GroszeOf(amount) <= 0)
+            RaiseUserError("Kwota składek na konto 51 musi być większa od zera!");
+        if (ZusAmountText(amount).size() > kZusAmountLength)
+            RaiseUserError(QString("Kwota składek na konto 51 nie mieści się w %1 kratkach formularza!")
+                               .arg(kZusAmountLength));
+        block.amounts[0] = ZusAmountText(amount);
+        const QString words = AmountInDigitWords(amount, false);
+        if (order.cash && words.size() > kZusWordsLength)
+            RaiseUserError("Kwota słownie na konto 51 nie mieści się na formularzu - "
+                           "zapłać ją przelewem albo podziel wpłatę.");
+        block.words[0] = words.size() <= kZusWordsLength ? words : QString();
+        block.paymentType = 'S';
+        const QStringList title = order.title.trimmed().split(' ');
+        const bool journalTitle = title.size() == 2 && title[0].size() == 6 && title[1].size() == 2 &&
+                                  DigitsOf(title.join(QString())).size() == 8;
+        if (journalTitle) {
+            block.period = title[0];
+            block.declaration = title[1];
+        } else {
+            const QDate d = DateOfDayNumber(int(order.date));
+            block.period = d.isValid() ? d.toString("yyyyMM") : QString();
+            block.declaration = "01";
+        }
+    }
+    return PrintZusPayment(order.kind, order.issuer, block, order.printDate, order.date, order.cash);
 }

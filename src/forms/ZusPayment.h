@@ -98,3 +98,10 @@ struct ZusNrsTransfer {
 // to an Elixir-O file as an ordinary transfer, and recorded in the journal; true when completed.
 bool CompleteZusNrsTransfer(const ZusPaymentForm& form, const ZusNrsTransfer& transfer);
 QString ZusNrsTitle(const ZusPaymentForm& form);
+
+// An order of the command line printed on a ZUS form (its kind): the payer is the order's payer,
+// the amount goes to account 51 unless the order carries a block of its own, and a title of the
+// journal's form "RRRRMM NN" gives the period and the declaration number (else the month of the
+// order's date and 01). Refuses amounts at or below zero and amounts that do not fit the boxes.
+struct PaymentPrintData;
+bool PrintZusOrder(const PaymentPrintData& order);
