@@ -289,3 +289,57 @@ bool PrintZusOrder(const PaymentPrintData& order)
     }
     return PrintZusPayment(order.kind, order.issuer, block, order.printDate, order.date, order.cash);
 }
+
+ZusEntryFields ZusFieldsOfEntry(const TDziennikItem& entry)
+{
+    const ZusPaymentBlock b = ZusPaymentBlock::Decode(entry.PaymentBlock);
+    ZusEntryFields f;
+    f.kind = entry.Kind();
+    f.nip = entry.Issuer.NIP;
+    f.declaration = b.declaration;
+    f.period = b.period;
+    f.paymentType = b.paymentType;
+    f.idType = b.idType;
+    f.identifier = b.identifier;
+    for (int i = 0; i < 3; ++i)
+        f.amounts[size_t(i)] = b.HasAmount(i) ? PlainTwoDecimals(b.Amount(i)) : QString();
+    return f;
+}
+
+void StoreZusFields(TDziennikItem& entry, const ZusEntryFields& f)
+{
+    ZusPaymentBlock b = ZusPaymentBlock::Decode(entry.PaymentBlock);
+    std::array<Money, 3> amounts{};
+    for (int i = 0; i < 3; ++i) {
+        const QString typed = f.amounts[size_t(i)].trimmed();
+        const std::optional<Money> m = typed.isEmpty() ? std::optional<Money>(Money()) : ReadZusAmount(typed);
+        if (!m)
+            RaiseUserError(typed + " nie jest liczbą!");
+        amounts[size_t(i)] = PaymentAmount(*m);
+        if (amounts[size_t(i)].IsNegative())
+            RaiseUserError(QString("Kwota składek na konto %1 musi być większa od zera!").arg(kZusAccounts[i]));
+        if (ZusAmountText(amounts[size_t(i)]).size() > kZusAmountLength)
+            RaiseUserError(QString("Kwota składek na konto %1 nie mieści się w %2 kratkach formularza!")
+                               .arg(kZusAccounts[i])
+                               .arg(kZusAmountLength));
+    }
+    if (amounts[0].IsZero() && amounts[1].IsZero() && amounts[2].IsZero())
+        RaiseUserError("Wpisz kwotę składek na poszczególne konta!");
+    for (int i = 0; i < 3; ++i) {
+        const Money m = amounts[size_t(i)];
+        b.amounts[size_t(i)] = m.IsZero() ? QString() : ZusAmountText(m);
+        const QString words = m.IsZero() ? QString() : AmountInDigitWords(m, false);
+        b.words[size_t(i)] = words.size() <= kZusWordsLength ? words : QString();
+    }
+    b.declaration = f.declaration.trimmed().left(2);
+    b.period = DigitsOf(f.period).left(6);
+    if (!f.paymentType.isNull() && f.paymentType != ' ')
+        b.paymentType = f.paymentType;
+    if (!f.idType.isNull() && f.idType != ' ')
+        b.idType = f.idType;
+    b.identifier = f.identifier.trimmed().left(kZusIdentifierLength);
+    entry.PaymentBlock = b.Encode();
+    entry.Issuer.NIP = f.nip.trimmed();
+    entry.SetAmount(b.Total());
+    entry.SetKind(IsZusPaymentKind(f.kind) ? f.kind : 25);
+}

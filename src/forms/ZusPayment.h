@@ -105,3 +105,20 @@ QString ZusNrsTitle(const ZusPaymentForm& form);
 // order's date and 01). Refuses amounts at or below zero and amounts that do not fit the boxes.
 struct PaymentPrintData;
 bool PrintZusOrder(const PaymentPrintData& order);
+
+// The page "ZUS" of the payment dialog on a stored ZUS entry: its fields, and storing them back.
+// Amounts are written as plain text ("223,11"), their spellings follow them, and the entry's
+// amount becomes the sum of the block; an amount below zero or wider than the boxes is refused,
+// an empty or zero amount pays nothing on that account.
+struct ZusEntryFields {
+    int kind = 25;
+    QString nip;
+    QString declaration;  // at most 2
+    QString period;       // its digits, at most 6
+    QChar paymentType = ' ';
+    QChar idType = ' ';
+    QString identifier;   // at most 14
+    std::array<QString, 3> amounts;  // as typed
+};
+ZusEntryFields ZusFieldsOfEntry(const TDziennikItem& entry);
+void StoreZusFields(TDziennikItem& entry, const ZusEntryFields& fields);

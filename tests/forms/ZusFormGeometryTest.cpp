@@ -204,3 +204,37 @@ TEST(ZusFormTextsTest, IdentifiersKeepTheirLettersOnlyForIdentityCardsAndPasspor
     EXPECT_EQ(ZusAccountText(13, 52), "  1010102326-139-52");
     EXPECT_EQ(ZusAccountText(9, 53), "1010102326 - 139 - 53");
 }
+
+TEST_P(ZusFormsTest, GraphicalFormPrintsSectionBThenAForEachAccountTwoBandsAPage)
+{
+    AnswerPrint();
+    ASSERT_TRUE(PrintDocumentOfKind(Zus(3)));
+    ASSERT_EQ(printer_->PageCount(), 2);  // 51 B, 51 A; 53 B, 53 A
+    const int bands[] = {150, 150 + 1064};
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        const QList<RecordedText> names = All("PLATNIK SP. Z O.O.", page);
+        ASSERT_EQ(names.size(), 2);
+        const QList<RecordedText> sectionB = All("odcinek B dla zleceniodawcy", page);
+        const QList<RecordedText> sectionA = All("odcinek A dla banku", page);
+        ASSERT_EQ(sectionB.size(), 1);
+        ASSERT_EQ(sectionA.size(), 1);
+        EXPECT_LT(sectionB[0].baseline.y(), sectionA[0].baseline.y());
+        for (int b = 0; b < 2; ++b) {
+            EXPECT_NEAR(names[b].baseline.x(), X(200 + 220), 1);
+            const QFontMetricsF m(names[b].font, MeasuringDevice(GetParam()));
+            const double mid = names[b].baseline.y() - m.ascent() + m.height() / 2;
+            EXPECT_NEAR(mid, (Y(bands[b] + 460) + Y(bands[b] + 460 + 56)) / 2.0, 2);
+            EXPECT_EQ(BoxedRow(Y(bands[b] + 709), X(200 + 373), X(200 + 675), page), "200209");
+            EXPECT_EQ(BoxedRow(Y(bands[b] + 624), X(200 + 868), X(200 + 1568), page), "AB123456");
+        }
+        // The amount filled with dashes up to its 12 boxes.
+        EXPECT_EQ(BoxedRow(Y(bands[0] + 291), X(200 + 968), X(200 + 1568), page),
+                  page == 0 ? QString::fromUtf8("365,90——————") : QString::fromUtf8("24,50———————"));
+    }
+    // A transfer: the cross over "W" only; no logo without the option.
+    EXPECT_EQ(All(QString::fromUtf8("×")).size(), 2);
+    EXPECT_TRUE(All("ZUS").size() >= 2);
+    for (const RecordedText& t : All("ZUS"))
+        EXPECT_NE(t.text, "ZUS");
+}
