@@ -10,9 +10,9 @@
 namespace {
 const QString kZusUsage =
     "payment-block zus --payer NAZWA --nip NIP [--regon REGON] [--pesel PESEL] [--dowod NUMER] "
-    "[--paszport NUMER] [--id-type R|P|1|2] [--base KWOTA] [--percent51 P] [--percent52 P] [--percent53 P] "
+    "[--paszport NUMER] [--id-type r|p|1|2] [--base KWOTA] [--percent51 LICZBA] [--percent52 LICZBA] [--percent53 LICZBA] "
     "[--amount51 KWOTA] [--amount52 KWOTA] [--amount53 KWOTA] [--skip51] [--skip52] [--skip53] [--no-recalc] "
-    "[--cash] [--year RRRR] [--month MM] [--declaration NN] [--type S|M|U|T|D|E|K]";
+    "[--cash] [--year RRRR] [--month MM] [--declaration LICZBA] [--type s|m|u|t|d|e|k]";
 
 // A number option: absent gives nothing, a wrong one an error text.
 std::optional<Money> MoneyOption(QStringList& args, const QString& name, QString& error)
