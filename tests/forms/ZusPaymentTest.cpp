@@ -305,3 +305,21 @@ TEST_F(ZusPaymentTest, OneTransferToTheContributionAccountGoesToElixirOAsAnOrdin
     EXPECT_TRUE(line.endsWith("\"51\"")) << line.toStdString();
     EXPECT_EQ(JournalBase().Count(), 1);
 }
+
+TEST_F(ZusPaymentTest, PlannedPaymentPrintedAgainMovesToTheJournalAsTheSameEntry)
+{
+    auto planned = std::make_shared<TDziennikItem>();
+    planned->SetKind(13);
+    planned->Issuer = SampleIssuer();
+    planned->PaymentBlock = BuildZusBlock(Form()).Encode();
+    planned->SetAmount(Zl(467, 90));
+    TDziennikItem* entry = planned.get();
+    PlanBase().Add(std::move(planned));
+    AnswerPrint();
+    ASSERT_TRUE(PrintStoredPayment(*entry));
+    EXPECT_EQ(PlanBase().Count(), 0);
+    ASSERT_EQ(JournalBase().Count(), 1);
+    EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0), entry);  // one object, held once
+    EXPECT_EQ(Reread(kPlanBaseKind)->Count(), 0);
+    EXPECT_EQ(Reread(kJournalBaseKind)->Count(), 1);
+}

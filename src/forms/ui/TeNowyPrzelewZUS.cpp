@@ -79,6 +79,12 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
     formsLayout->addWidget(eNRS_, 4, 1);
     formsLayout->addWidget(cbFormularzNRS_, 5, 1);
     formsLayout->addWidget(cbElixirNRS_, 6, 1);
+    const auto nrsChosen = [this](bool on) {
+        for (QWidget* w : std::initializer_list<QWidget*>{eNRS_, cbFormularzNRS_, cbElixirNRS_})
+            w->setEnabled(on);
+    };
+    connect(rbNRS_, &QRadioButton::toggled, this, nrsChosen);
+    nrsChosen(false);
 
     // The payer.
     auto* payer = new QGroupBox(QString::fromUtf8("Płatnik"), this);
