@@ -19,6 +19,29 @@
 
 namespace {
 QString TwoDigits(int n) { return QString::number(n).rightJustified(2, '0'); }
+
+// An amount of account i (0 to 2) that enters a block: above zero and within the form's boxes; paid
+// in cash, also its spelling within the block's field.
+void CheckZusAmount(int i, Money amount, bool cash)
+{
+    if (amount.IsNegative() || amount.IsZero())
+        RaiseUserError(QString("Kwota składek na konto %1 musi być większa od zera!").arg(kZusAccounts[i]));
+    if (ZusAmountText(amount).size() > kZusAmountLength)
+        RaiseUserError(QString("Kwota składek na konto %1 nie mieści się w %2 kratkach formularza!")
+                           .arg(kZusAccounts[i])
+                           .arg(kZusAmountLength));
+    if (cash && AmountInDigitWords(amount, false).size() > kZusWordsLength)
+        RaiseUserError(QString("Kwota słownie na konto %1 nie mieści się na formularzu - "
+                               "zapłać ją przelewem albo podziel wpłatę.")
+                           .arg(kZusAccounts[i]));
+}
+
+// The spelling the block keeps: empty when it does not fit (a transfer never prints it).
+QString BlockWords(Money amount)
+{
+    const QString words = amount.IsZero() ? QString() : AmountInDigitWords(amount, false);
+    return words.size() <= kZusWordsLength ? words : QString();
+}
 }  // namespace
 
 QString ZusPaymentForm::Identifier() const { return hasPayer ? IdentifierOfType(payer, idType) : QString(); }
@@ -141,16 +164,7 @@ void CheckZusPayment(const ZusPaymentForm& form)
         const Money amount = PaymentAmount(form.amounts[k]);
         if (amount.IsZero())
             RaiseUserError("Wpisz kwotę składek na poszczególne konta!");
-        if (amount.IsNegative())
-            RaiseUserError(QString("Kwota składek na konto %1 musi być większa od zera!").arg(kZusAccounts[i]));
-        if (ZusAmountText(amount).size() > kZusAmountLength)
-            RaiseUserError(QString("Kwota składek na konto %1 nie mieści się w %2 kratkach formularza!")
-                               .arg(kZusAccounts[i])
-                               .arg(kZusAmountLength));
-        if (form.cash && AmountInDigitWords(amount, false).size() > kZusWordsLength)
-            RaiseUserError(QString("Kwota słownie na konto %1 nie mieści się na formularzu - "
-                                   "zapłać ją przelewem albo podziel wpłatę.")
-                               .arg(kZusAccounts[i]));
+        CheckZusAmount(i, amount, form.cash);
     }
     if (form.year < 1998 || form.year > 2999 || form.month < 1 || form.month > 12)
         RaiseUserError("Podaj okres: rok od 1998 do 2999 i miesiąc od 1 do 12!");
@@ -166,9 +180,7 @@ ZusPaymentBlock BuildZusBlock(const ZusPaymentForm& form)
             continue;
         const Money amount = PaymentAmount(form.amounts[size_t(i)]);
         b.amounts[size_t(i)] = ZusAmountText(amount);
-        const QString words = AmountInDigitWords(amount, false);
-        if (words.size() <= kZusWordsLength)  // a transfer never prints it; a cash payment was checked
-            b.words[size_t(i)] = words;
+        b.words[size_t(i)] = BlockWords(amount);
     }
     const bool letters = form.idType != ' ' && !form.paymentType.isNull() && form.paymentType != ' ';
     b.idType = letters ? form.idType : QChar(' ');
@@ -263,17 +275,9 @@ bool PrintZusOrder(const PaymentPrintData& order)
     ZusPaymentBlock block = ZusPaymentBlock::Decode(order.paymentBlock);
     if (order.paymentBlock.size() != TDziennikItem::kPaymentBlockSize) {
         const Money amount = PaymentAmount(order.amount);
-        if (GroszeOf(amount) <= 0)
-            RaiseUserError("Kwota składek na konto 51 musi być większa od zera!");
-        if (ZusAmountText(amount).size() > kZusAmountLength)
-            RaiseUserError(QString("Kwota składek na konto 51 nie mieści się w %1 kratkach formularza!")
-                               .arg(kZusAmountLength));
+        CheckZusAmount(0, amount, order.cash);
         block.amounts[0] = ZusAmountText(amount);
-        const QString words = AmountInDigitWords(amount, false);
-        if (order.cash && words.size() > kZusWordsLength)
-            RaiseUserError("Kwota słownie na konto 51 nie mieści się na formularzu - "
-                           "zapłać ją przelewem albo podziel wpłatę.");
-        block.words[0] = words.size() <= kZusWordsLength ? words : QString();
+        block.words[0] = BlockWords(amount);
         block.paymentType = 'S';
         const QStringList title = order.title.trimmed().split(' ');
         const bool journalTitle = title.size() == 2 && title[0].size() == 6 && title[1].size() == 2 &&
@@ -316,20 +320,15 @@ void StoreZusFields(TDziennikItem& entry, const ZusEntryFields& f)
         if (!m)
             RaiseUserError(typed + " nie jest liczbą!");
         amounts[size_t(i)] = PaymentAmount(*m);
-        if (amounts[size_t(i)].IsNegative())
-            RaiseUserError(QString("Kwota składek na konto %1 musi być większa od zera!").arg(kZusAccounts[i]));
-        if (ZusAmountText(amounts[size_t(i)]).size() > kZusAmountLength)
-            RaiseUserError(QString("Kwota składek na konto %1 nie mieści się w %2 kratkach formularza!")
-                               .arg(kZusAccounts[i])
-                               .arg(kZusAmountLength));
+        if (!amounts[size_t(i)].IsZero())  // an empty or zero amount pays nothing on that account
+            CheckZusAmount(i, amounts[size_t(i)], entry.Cash());
     }
     if (amounts[0].IsZero() && amounts[1].IsZero() && amounts[2].IsZero())
         RaiseUserError("Wpisz kwotę składek na poszczególne konta!");
     for (int i = 0; i < 3; ++i) {
         const Money m = amounts[size_t(i)];
         b.amounts[size_t(i)] = m.IsZero() ? QString() : ZusAmountText(m);
-        const QString words = m.IsZero() ? QString() : AmountInDigitWords(m, false);
-        b.words[size_t(i)] = words.size() <= kZusWordsLength ? words : QString();
+        b.words[size_t(i)] = BlockWords(m);
     }
     b.declaration = f.declaration.trimmed().left(2);
     b.period = DigitsOf(f.period).left(6);

@@ -162,6 +162,7 @@ void TeEdytujPrzelew::Store()
     if (zus_) {  // checked and stored first, so that a refusal leaves the entry as it was
         TDziennikItem checked;
         checked.AssignFrom(&entry_);
+        checked.SetCash(cash_->isChecked());
         zus_->Store(checked);
     }
     const TDane payer = payer_->Fields();
