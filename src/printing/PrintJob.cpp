@@ -272,6 +272,31 @@ void AbandonDocument()
     SetProgramCursor(0);
 }
 
+void PrintCopies(int copies, const std::function<void()>& printOne)
+{
+    JobState& j = Job();
+    const bool noQuestions = j.pdfScope || j.batchPrinting;
+    printOne();
+    if (copies <= 1)
+        return;
+    if (noQuestions) {
+        for (int copy = 1; copy < copies; ++copy)
+            printOne();
+        return;
+    }
+    if (j.previewMode || !j.haveChoice || j.lastChoice.action != PrinterChoice::Action::Print)
+        return;
+    j.batchPrinting = true;  // straight to the printer chosen for the first copy
+    try {
+        for (int copy = 1; copy < copies; ++copy)
+            printOne();
+    } catch (...) {
+        j.batchPrinting = false;
+        throw;
+    }
+    j.batchPrinting = false;
+}
+
 JobPaperScope::JobPaperScope(const JobPaper& paper)
 {
     Job().paperScope = true;

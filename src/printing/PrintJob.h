@@ -62,6 +62,12 @@ public:
     JobPaperScope& operator=(const JobPaperScope&) = delete;
 };
 
+// Prints copies of one document, each copy a job of its own (printOne begins and ends one job). The
+// printer question is asked once: on a printer the other copies follow without asking again; a copy
+// previewed or saved as a PDF file is made once (a preview or a file needs no copies). Inside a PDF
+// scope or in batch printing nothing is asked and every copy is made.
+void PrintCopies(int copies, const std::function<void()>& printOne);
+
 int CurrentPageNumber();
 int LastJobPageCount();   // pages of the last ended job
 bool JobActive();

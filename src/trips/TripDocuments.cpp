@@ -174,8 +174,7 @@ bool PrintTripDocument(TDelegacja& trip, const TableDocument& document, const QS
 {
     if (trip.IleKopii() <= 0)
         trip.SetIleKopii(1);
-    for (int copy = 0; copy < trip.IleKopii(); ++copy)
-        PrintTableDocument(document, jobTitle);
+    PrintCopies(trip.IleKopii(), [&] { PrintTableDocument(document, jobTitle); });
     SetPrinterPortrait();
     RestoreDefaultCursor();
     return JobPrinted();

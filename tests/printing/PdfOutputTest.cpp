@@ -1,10 +1,12 @@
 #include "PrintingFixture.h"
 
 #include "RunCli.h"
+#include "RecordingTarget.h"
 #include "TestRoot.h"
 #include "printing/MarkupPrinter.h"
 #include "printing/TableDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -67,6 +69,55 @@ TEST_F(PrintingTest, APdfScopeNumbersTheFilesOfLaterJobs)
     PrintTableDocument(doc, "drugi");
     EXPECT_EQ(pdf.Files(), QStringList({dir.filePath("seria.pdf"), dir.filePath("seria-2.pdf")}));
     EXPECT_TRUE(QFile::exists(dir.filePath("seria-2.pdf")));
+}
+
+TEST_F(PrintingTest, CopiesAskOnceAndFollowTheFirstChoice)
+{
+    RecordingPrinter printer(A4Metrics(300));
+    TableDocument doc;
+    doc.Rows = {"a|b"};
+    int jobs = 0;
+    const auto printOne = [&] {
+        PrintTableDocument(doc, "kopia");
+        ++jobs;
+    };
+    const auto printerQuestions = [] {
+        int n = 0;
+        for (const auto& shown : Script().History())
+            n += shown.kind == "printer";
+        return n;
+    };
+
+    // On a printer: one question, every copy a job of its own, no questions left in batch mode after.
+    AnswerPrint();
+    PrintCopies(3, printOne);
+    EXPECT_EQ(jobs, 3);
+    EXPECT_EQ(printerQuestions(), 1);
+    EXPECT_TRUE(JobPrinted());
+    EXPECT_FALSE(BatchPrinting());
+
+    // Previewed: the preview is shown once and nothing counts as printed.
+    Script().Clear();
+    jobs = 0;
+    AnswerPreview();
+    PrintCopies(3, printOne);
+    EXPECT_EQ(jobs, 1);
+    EXPECT_EQ(printerQuestions(), 1);
+    EXPECT_FALSE(JobPrinted());
+
+    // Saved as PDF: one file.
+    QTemporaryDir dir;
+    Script().Clear();
+    jobs = 0;
+    PrinterChoice pdf;
+    pdf.action = PrinterChoice::Action::SavePdf;
+    pdf.pdfPath = dir.filePath("kopie.pdf");
+    Script().Answer(pdf);
+    SetPrintTargetFactory(nullptr);
+    PrintCopies(2, printOne);
+    EXPECT_EQ(jobs, 1);
+    EXPECT_TRUE(JobPrinted());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kopie.pdf"});
 }
 
 TEST(RenderCommand, MarkupAndTablesToPdfWithThePageCount)

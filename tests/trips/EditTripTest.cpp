@@ -380,3 +380,25 @@ TEST(EditTrip, AUsedLegsFareMakesTheTravelCostsTheSumOfUsedFares)
     EXPECT_EQ(trip->Koszt(1), Zl(100));
     EXPECT_EQ(trip->Razem(), Zl(321, 30));
 }
+
+TEST(EditTrip, EveryDateFieldShowsAWholeDate)
+{
+    TDelegacja trip;
+    trip.SetRozliczona(true);
+    TeEdycjaDelegacji dialog(trip);
+    dialog.show();
+    auto* pages = Field<QTabWidget>(dialog, "nbStrony");
+    const QList<TripDateField*> fields = dialog.findChildren<TripDateField*>();
+    ASSERT_GE(fields.size(), 8);  // the basic page's dates and two per leg
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (TripDateField* field : fields) {
+            if (!field->isVisible())
+                continue;
+            field->setText("28-12-2026");
+            EXPECT_GE(field->width() - 20, field->fontMetrics().horizontalAdvance(field->text()))
+                << field->objectName().toStdString() << " is " << field->width() << " px wide";
+        }
+    }
+}

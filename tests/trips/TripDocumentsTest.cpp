@@ -211,7 +211,7 @@ TEST(TripDocuments, SettlementRowsAddUpToTheTotal)
         << doc.LowerRight.toStdString();
 }
 
-TEST(TripDocuments, EachCopyIsAJobOfItsOwnAndZeroCopiesBecomeOne)
+TEST(TripDocuments, ZeroCopiesBecomeOneAndACopySavedAsPdfIsMadeOnce)
 {
     auto trip = SampleTrip();
     trip->SetNumer("");
@@ -221,12 +221,23 @@ TEST(TripDocuments, EachCopyIsAJobOfItsOwnAndZeroCopiesBecomeOne)
     EXPECT_EQ(trip->IleKopii(), 1);
     EXPECT_EQ(PrinterTitles(), QStringList({"Delegacja "}));
 
+    // Two copies into a PDF file: one question, one file (a file needs no copies).
     Script().Clear();
     trip->SetIleKopii(2);
-    Script().Answer(SaveAs(CurrentTestRoot().File("s1.pdf"))).Answer(SaveAs(CurrentTestRoot().File("s2.pdf")));
+    Script().Answer(SaveAs(CurrentTestRoot().File("s1.pdf")));
     EXPECT_TRUE(trip->PrintSettlement());
-    EXPECT_EQ(PrinterTitles(), QStringList({"Rozliczenie ", "Rozliczenie "}));
-    EXPECT_TRUE(QFile::exists(CurrentTestRoot().File("s2.pdf")));
+    EXPECT_EQ(PrinterTitles(), QStringList({"Rozliczenie "}));
+    EXPECT_TRUE(QFile::exists(CurrentTestRoot().File("s1.pdf")));
+}
+
+TEST(TripDocuments, EveryCopyIsAJobOfItsOwnInAPdfScope)
+{
+    auto trip = SampleTrip();
+    trip->SetIleKopii(3);
+    PdfOutputScope pdf(CurrentTestRoot().File("copies.pdf"));
+    EXPECT_TRUE(trip->PrintOrder());
+    EXPECT_EQ(pdf.Files().size(), 3);
+    EXPECT_TRUE(PrinterTitles().isEmpty());
 }
 
 TEST(TripDocuments, PrinterIsBackInPortraitAfterwards)
@@ -240,18 +251,19 @@ TEST(TripDocuments, PrinterIsBackInPortraitAfterwards)
     EXPECT_FALSE(LastPrinterChoice().landscape);
 }
 
-TEST(TripDocuments, CancelledChoiceAbortsTheRemainingCopies)
+TEST(TripDocuments, CancelledChoiceAbortsEveryCopy)
 {
     auto trip = SampleTrip();
     trip->SetIleKopii(3);
-    Script().Answer(SaveAs(CurrentTestRoot().File("c1.pdf"))).Answer(ScriptedDialogs::Cancel{});
+    Script().Answer(ScriptedDialogs::Cancel{});
     try {
         trip->PrintOrder();
         FAIL() << "a cancelled printer choice must abort";
     } catch (const ZunError& e) {
         EXPECT_TRUE(e.Text().contains("Przerwano drukowanie."));
     }
-    EXPECT_EQ(PrinterTitles().size(), 2);
+    EXPECT_EQ(PrinterTitles().size(), 1);
+    EXPECT_FALSE(JobPrinted());
 }
 
 TEST(TripDocuments, PreviewOnlyIsNotPrinted)

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     app.setApplicationName(kProgramName);
     app.setWindowIcon(ProgramIcon());
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    app.InstallPolishQtTexts();
     QStringList args = app.arguments().mid(1);
     InitRootFolder(args);  // an unwritable root is reported by the first registry write
 

@@ -6,7 +6,9 @@
 #include "shell/Startup.h"
 #include "shell/ui/TeAbout.h"
 
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -18,6 +20,17 @@
 tZunApplication::tZunApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 tZunApplication::~tZunApplication() { disconnect(activeWindowHook_); }
+
+bool tZunApplication::InstallPolishQtTexts()
+{
+    auto* translator = new QTranslator(this);
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return installTranslator(translator);
+}
 
 bool tZunApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -17,6 +17,9 @@ public:
     // and leaves the message loop, so the end of the run still cleans up.
     void EndOnTerminationSignals();
     void SetStandardColours(bool requested);
+    // Qt's own texts (file dialogs, "Yes"/"No", context menus of edit fields) in Polish, when the
+    // system has Qt's translations; false when it has none (the texts then stay in English).
+    bool InstallPolishQtTexts();
     bool StandardColours() const { return standardColours_; }
 
 private:

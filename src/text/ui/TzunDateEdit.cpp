@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,15 @@ void TzunDateEdit::SetValue(double dateTime)
 {
     const int day = int(std::trunc(dateTime));
     setText(day == 0 ? QString() : DateFieldText(DateOfDayNumber(day)));
+}
+
+QSize TzunDateEdit::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    const int button = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8;
+    const int text = fontMetrics().horizontalAdvance("00-00-0000") + textMargins().left() + textMargins().right();
+    size.setWidth(std::max(size.width(), text + button + 12));
+    return size;
 }
 
 bool TzunDateEdit::HoldsDate() const { return ParseTypedDate(text()).state != TypedDate::State::Invalid; }

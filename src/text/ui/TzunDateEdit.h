@@ -22,6 +22,9 @@ public:
     // Shows the message about the field, puts the focus on it; false when there was one.
     static bool RefuseInvalid(QWidget* window);
 
+    // Never narrower than a whole date beside the calendar button.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     // The day number changed (0: the field became empty or stopped holding a date).
     void valueChanged(double day);

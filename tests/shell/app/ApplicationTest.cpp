@@ -71,6 +71,15 @@ TEST(Application, StandardColoursRecolourEveryWindowThatBecomesActive)
     EXPECT_EQ(plain.palette().color(QPalette::Window), QColor(1, 2, 3));
 }
 
+TEST(Application, QtsOwnTextsArePolish)
+{
+    // The file dialog and the standard buttons speak the user's language (Qt's translations ship
+    // with the program's dependencies).
+    ASSERT_TRUE(App()->InstallPolishQtTexts());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Anuluj");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Nazwa &pliku:");
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
