@@ -12,14 +12,22 @@
 #include <QPainter>
 
 namespace {
-BandItem Text(BandItemKind kind, const QString& name, int left, int top, const QString& text, const QFont& font,
-              const QColor& colour)
+BandItem Placed(BandItemKind kind, const QString& name, int left, int top, int width, int height)
 {
     BandItem i;
     i.kind = kind;
     i.name = name;
     i.left = left;
     i.top = top;
+    i.width = width;
+    i.height = height;
+    return i;
+}
+
+BandItem Text(BandItemKind kind, const QString& name, int left, int top, const QString& text, const QFont& font,
+              const QColor& colour)
+{
+    BandItem i = Placed(kind, name, left, top, 0, 0);
     i.text = text;
     i.font = font;
     i.fontColour = colour;
@@ -29,13 +37,7 @@ BandItem Text(BandItemKind kind, const QString& name, int left, int top, const Q
 BandItem Shape(BandItemKind kind, const QString& name, int left, int top, int width, int height, const QColor& fill,
                const QColor& pen, Qt::PenStyle style)
 {
-    BandItem i;
-    i.kind = kind;
-    i.name = name;
-    i.left = left;
-    i.top = top;
-    i.width = width;
-    i.height = height;
+    BandItem i = Placed(kind, name, left, top, width, height);
     i.fill = fill;
     i.pen = pen;
     i.penStyle = style;
@@ -283,6 +285,13 @@ void DrawBand(QPainter& painter, const PageGeometry& geometry, const Band& band,
             bp.Draw(i);
 }
 
+void ShowPrintFailure(const std::exception& e)
+{
+    const ZunError* z = dynamic_cast<const ZunError*>(&e);
+    const QString text = z ? z->Text() : QString::fromUtf8(e.what());
+    Warn("Nie udało sie wydrukować!\r\n" + (text.startsWith('%') ? text.mid(1) : text));
+}
+
 bool PrintBandReport(const BandReport& report)
 {
     const QList<int> records = PrintedRecords(report);
@@ -319,11 +328,7 @@ bool PrintBandReport(const BandReport& report)
         }
     } catch (const std::exception& e) {
         AbandonDocument();
-        const ZunError* z = dynamic_cast<const ZunError*>(&e);
-        QString text = z ? z->Text() : QString::fromUtf8(e.what());
-        if (text.startsWith('%'))
-            text = text.mid(1);
-        Warn("Nie udało sie wydrukować!\r\n" + text);
+        ShowPrintFailure(e);
         return false;
     }
     EndDocument();

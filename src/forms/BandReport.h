@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 class QPainter;
@@ -127,6 +128,9 @@ QList<int> PrintedRecords(const BandReport& report);
 // the job, shows "Nie udało sie wydrukować!" with the error's text and gives false. True once the
 // job went out (printer, PDF) or was shown (preview, see PreviewMode).
 bool PrintBandReport(const BandReport& report);
+
+// The message of a form print that failed while drawing: "Nie udało sie wydrukować!" and the error.
+void ShowPrintFailure(const std::exception& error);
 
 // Draws one band with its top-left corner at (left, top) tenths of a millimetre from the paper's
 // corner, on a painter whose origin is the paper's corner, in the units of geometry.

@@ -5,6 +5,7 @@
 #include "persons/AccountNumber.h"
 #include "persons/NumberChecks.h"
 #include "persons/TDane.h"
+#include "platform/Messages.h"
 #include "printing/PrintSettings.h"
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
@@ -123,4 +124,11 @@ QString FormIdentifier(QChar typeLetter, const QString& identifier)
     }
     default: return identifier.trimmed();
     }
+}
+
+QString NewFormsLimitMessage(const QString& field)
+{
+    return QString("Treść pola %1 została obcięta do 100 znaków - taki jest limit długości pola na tzw. nowych "
+                   "drukach.\r\nWięcej o nowych drukach przelewów: %2")
+        .arg(field, MakerWebSite());
 }

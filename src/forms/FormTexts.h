@@ -49,3 +49,7 @@ QString FormCase(const QString& text, const PrintSettings& options);
 // an identity card or passport number ("1", "2") keeps its letters, upper-cased, without blanks
 // and hyphens; any other as typed, trimmed.
 QString FormIdentifier(QChar typeLetter, const QString& identifier);
+
+// "Treść pola FIELD została obcięta do 100 znaków - ..." with the line pointing to more information:
+// the message of the plain-paper forms for a text longer than their two rows.
+QString NewFormsLimitMessage(const QString& field);

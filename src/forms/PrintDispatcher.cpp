@@ -1,6 +1,10 @@
 #include "forms/PrintDispatcher.h"
 
 #include "forms/BankForms.h"
+#include "forms/GraphicalTransfer.h"
+#include "forms/OldTextForms.h"
+#include "forms/SimplifiedTransfer.h"
+#include "forms/TransferChecks.h"
 #include "forms/ZusForms.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
@@ -10,7 +14,28 @@
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 
-bool CanPrintDocumentOfKind(int kind) { return PreprintedFormOfKind(kind) != nullptr || CanPrintZusKind(kind); }
+namespace {
+using FormPrinter = bool (*)(const PaymentPrintData&);
+
+// The forms drawn on plain paper, by kind.
+FormPrinter PlainPaperPrinter(int kind)
+{
+    switch (kind) {
+    case 0: return PrintGraphicalTransfer;
+    case 22: return PrintGraphicalTransferWithConfirmations;
+    case 29: return PrintSimplifiedTransfer;
+    case 1: return PrintOldTransfer;
+    case 2: return PrintOldBankDeposit;
+    case 4: return PrintOldPostalDeposit;
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+bool CanPrintDocumentOfKind(int kind)
+{
+    return PreprintedFormOfKind(kind) != nullptr || PlainPaperPrinter(kind) || CanPrintZusKind(kind);
+}
 
 bool PrintDocumentOfKind(const PaymentPrintData& payment)
 {
@@ -18,6 +43,13 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment)
         Warn("Nie umiem jeszcze drukować przekazu pocztowego!");
         return false;
     }
+    if (CanPrintDocumentOfKind(payment.kind)) {
+        // What no form can hold is refused before anything is printed, never cut.
+        CheckFormTitle(payment.title);
+        CheckFormAmount(payment);
+    }
+    if (const FormPrinter print = PlainPaperPrinter(payment.kind))
+        return print(payment);
     if (PreprintedFormOfKind(payment.kind))
         return PrintPreprintedForm(payment);
     if (IsZusPaymentKind(payment.kind))

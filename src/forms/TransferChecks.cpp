@@ -24,11 +24,7 @@ void CheckRecipientAccount(const QString& account)
 void CheckFormTitle(const QString& title)
 {
     if (title.size() > kFormTitleLength)
-        RaiseUserError("Treść pola TYTUŁEM została obcięta do 100 znaków - taki jest limit długości pola na tzw. "
-                       "nowych drukach.\r\n" +
-                       QString("Tytuł ma %1 znaków; skróć go. Więcej o nowych drukach: %2")
-                           .arg(title.size())
-                           .arg(MakerWebSite()));
+        RaiseUserError(NewFormsLimitMessage("TYTUŁEM") + QString("\r\nTytuł ma %1 znaków: skróć go.").arg(title.size()));
 }
 
 void CheckFormAmount(const PaymentPrintData& payment)

@@ -94,7 +94,9 @@ TEST_F(CompleteTransferTest, OrdersThatCannotBePrintedAreRefusedBeforePrinting)
         {[](TransferOrder& o) { o.payment.title = QString(101, 't'); }, "%Treść pola TYTUŁEM została obcięta do 100 znaków"},
         {[](TransferOrder& o) { o.payment.recipient.Konto = "27 1140 2004 0000 3002 0135 5388"; },
          "%Numer konta wierzyciela nie jest prawidłowy!"},
-        {[](TransferOrder& o) { o.payment.kind = 22; }, "%Ten rodzaj formularza nie jest jeszcze dostępny."},
+        {[](TransferOrder& o) { o.payment.kind = 30; }, "%Ten rodzaj formularza nie jest jeszcze dostępny."},
+        {[](TransferOrder& o) { o.payment.amount = Money::FromUnits(-100); }, "%Kwota"},
+        {[](TransferOrder& o) { o.payment.amount = Money::FromZlote(1000000000); }, "%Kwota 1000000000,00 nie mieści się"},
     };
     for (const Case& c : cases) {
         TransferOrder o = Order();

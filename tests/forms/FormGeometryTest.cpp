@@ -10,14 +10,6 @@
 #include "printing/PrintSettings.h"
 
 namespace {
-PrinterMetrics LandscapeA4(int dpi)
-{
-    PrinterMetrics m = A4Metrics(dpi);
-    std::swap(m.paperWidth, m.paperHeight);
-    std::swap(m.printableWidth, m.printableHeight);
-    return m;
-}
-
 struct FormCase {
     int kind;
     bool landscapeSheet;

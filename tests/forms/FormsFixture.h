@@ -9,6 +9,15 @@
 #include <algorithm>
 #include <memory>
 
+// A4 lying wide, as a printer holding its paper that way reports it.
+inline PrinterMetrics LandscapeA4(int dpi)
+{
+    PrinterMetrics m = A4Metrics(dpi);
+    std::swap(m.paperWidth, m.paperHeight);
+    std::swap(m.printableWidth, m.printableHeight);
+    return m;
+}
+
 // A form test prints on a recording printer (600 dpi, A4, about 4.2 mm the printer cannot reach on
 // every side) and finds what was drawn in device units.
 class FormsTest : public PrintingTest {

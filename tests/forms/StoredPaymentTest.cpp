@@ -7,6 +7,7 @@
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/TDziennikItem.h"
+#include "platform/Errors.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettingsStore.h"
 #include "storage/ZunList.h"
@@ -24,13 +25,13 @@ TEST_F(StoredPaymentTest, KindsWithoutAPrinterGiveFalse)
     p.kind = 5;
     EXPECT_FALSE(PrintDocumentOfKind(p));
     EXPECT_EQ(Script().LastText(), QString::fromUtf8("Nie umiem jeszcze drukować przekazu pocztowego!"));
-    for (int kind : {0, 1, 2, 4, 6, 7, 8, 22, 29, 30, 32, 99}) {
+    for (int kind : {6, 7, 8, 30, 32, 99}) {
         p.kind = kind;
         EXPECT_FALSE(PrintDocumentOfKind(p)) << kind;
         EXPECT_FALSE(CanPrintDocumentOfKind(kind)) << kind;
     }
     EXPECT_FALSE(printer_->Last().started);
-    for (int kind : {26, 27, 28})
+    for (int kind : {0, 1, 2, 4, 22, 26, 27, 28, 29})
         EXPECT_TRUE(CanPrintDocumentOfKind(kind));
 }
 
@@ -121,4 +122,35 @@ TEST_F(StoredPaymentTest, ACancelledPrinterChoiceStopsWithoutRecording)
     Script().Answer(ScriptedDialogs::Cancel{});
     EXPECT_ANY_THROW(PrintStoredPayment(*JournalBase().GetAs<TDziennikItem>(0)));
     EXPECT_EQ(JournalBase().Count(), 1);
+}
+
+TEST_F(StoredPaymentTest, PlainPaperFormsAreReprintedAndRecordedLikeTheOthers)
+{
+    RegisterStoredPaymentReprinters();
+    int recorded = 0;
+    for (int kind : {0, 1, 2, 4, 22, 29}) {
+        SCOPED_TRACE(kind);
+        auto entry = SampleEntry(kind, Zl(7));
+        EXPECT_TRUE(CanReprintEntry(entry.get()));
+        AnswerPreview();
+        PrintStoredPayment(*entry);
+        EXPECT_EQ(JournalBase().Count(), recorded);  // a preview records nothing
+        AnswerPrint();
+        ASSERT_TRUE(PrintStoredPayment(*entry));
+        EXPECT_EQ(JournalBase().Count(), ++recorded);
+        EXPECT_TRUE(Printed().remove(' ').contains("7,00")) << Printed().toStdString();  // box by box or running
+    }
+}
+
+TEST_F(StoredPaymentTest, StoredPaymentsNoFormCanHoldAreRefusedBeforePrinting)
+{
+    auto longTitle = SampleEntry(0, Zl(7));
+    longTitle->SetTitle(QString(101, 't'));
+    auto negative = SampleEntry(26, Zl(7));
+    negative->SetAmount(Money::FromZlote(-7));
+    for (TDziennikItem* entry : {longTitle.get(), negative.get()}) {
+        EXPECT_THROW(PrintStoredPayment(*entry), ZunError);
+        EXPECT_FALSE(printer_->Last().started);
+        EXPECT_EQ(JournalBase().Count(), 0);
+    }
 }

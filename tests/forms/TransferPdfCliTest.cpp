@@ -60,7 +60,7 @@ TEST(TransferPdfCliTest, RefusesWhatCannotBePrinted)
 {
     const QString pdf = RootFolder() + "/nie.pdf";
     const QList<QStringList> refused{
-        QStringList{"transfer-pdf", "22", pdf} + Order(),
+        QStringList{"transfer-pdf", "30", pdf} + Order(),
         QStringList{"transfer-pdf", "26", pdf} + Order(QString(101, 'a')),
         QStringList{"transfer-pdf", "26", pdf} + Order("x", "27114020040000300201355388"),
         QStringList{"transfer-pdf", "26", pdf} + Order() + QStringList{"--option", "Nieznana=on"},

@@ -22,9 +22,15 @@ bool PrintTransfer(const PaymentPrintData& order)
 }
 bool Landscape(int kind) { return PreprintedFormOfKind(kind) && PreprintedFormOfKind(kind)->landscape; }
 
+const FormPdfKind transfer0{0, PrintTransfer};
+const FormPdfKind transfer1{1, PrintTransfer};
+const FormPdfKind transfer2{2, PrintTransfer};
+const FormPdfKind transfer4{4, PrintTransfer};
+const FormPdfKind transfer22{22, PrintTransfer};
 const FormPdfKind transfer26{26, PrintTransfer, Landscape(26)};
 const FormPdfKind transfer27{27, PrintTransfer, Landscape(27)};
 const FormPdfKind transfer28{28, PrintTransfer, Landscape(28)};
+const FormPdfKind transfer29{29, PrintTransfer};
 }  // namespace
 
 FormPdfKind::FormPdfKind(int k, Printer p, bool wide) : kind(k), print(std::move(p)), landscape(wide)
