@@ -3,6 +3,7 @@
 #include "forms/BankForms.h"
 #include "printing/PaperTransform.h"
 #include "forms/BoxField.h"
+#include "forms/FormColours.h"
 #include "forms/ZusGraphicalForm.h"
 #include "payments/ZusPaymentBlock.h"
 #include "persons/AccountNumber.h"
@@ -19,8 +20,6 @@
 namespace {
 constexpr int kPreprintedRow = 55;  // the rows of the pre-printed form are 5.5 mm tall
 constexpr int kDrawnRow = 56;       // the fields of the drawn forms 5.6 mm
-
-QColor FromColorRef(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The drawn forms' box fields: every option of the graphical ZUS form, with its exceptions.
 constexpr TzunOpcjePolaNaWplacie kBoxed = opwBialyPrzecinek | opwKwadraciki | opwSkrajneKrawedzie |
@@ -47,8 +46,8 @@ public:
         p_.setWorldTransform(PaperTransform(g_, false));
         fill_ = RoleFontOf(FontRole::CzerwoneDruki);
         caption_ = RoleFontOf(FontRole::CzerwoneDrukiOpis);
-        background_ = FromColorRef(o_.redBackground);
-        lines_ = FromColorRef(o_.redLines);
+        background_ = FormBackgroundColour();
+        lines_ = FormLinesColour();
     }
     ~ZusSheet() { p_.setWorldTransform(QTransform()); }
 

@@ -1,5 +1,6 @@
 #include "forms/ZusGraphicalForm.h"
 
+#include "forms/FormColours.h"
 #include "forms/ZusForms.h"
 #include "payments/ZusPaymentBlock.h"
 #include "persons/AccountNumber.h"
@@ -11,8 +12,6 @@ constexpr int kFieldHeight = 56;
 constexpr TzunOpcjePolaNaWplacie kBoxed = opwBialyPrzecinek | opwKwadraciki | opwSkrajneKrawedzie |
                                           opwKratkiMiedzyLiterami | opwLinieDolne | opwLinieGorne;
 constexpr TzunOpcjePolaNaWplacie kLetterBox = opwBialyPrzecinek | opwLinieDolne | opwLinieGorne;
-
-QColor FromColorRef(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QFont Sized(QFont f, double points)
 {
@@ -133,8 +132,8 @@ BandReport ZusGraphicalReport(const TDane& payer, const ZusPaymentBlock& block, 
     r.band.SetEnabled("krzyzykW", !cash);
     r.band.SetEnabled("krzyzykP", cash);
     Recolouring colours;
-    colours.lines = FromColorRef(o.redLines);
-    colours.background = FromColorRef(o.redBackground);
+    colours.lines = FormLinesColour();
+    colours.background = FormBackgroundColour();
     colours.fillFont = RoleFontOf(FontRole::CzerwoneDruki).font;
     colours.fillColour = RoleFontOf(FontRole::CzerwoneDruki).color;
     colours.boxColour = colours.lines;
