@@ -117,8 +117,14 @@ public:
         Rotated(50, 690, 6, cap("Pismo odręczne: duże drukowane litery, każda w osobnej kratce"));
         Rotated(80, 690, 6, cap("wypełniać długopisem mocno dociskając"));
         Rotated(160, 690, 8, cap(cash_ ? "Wpłata gotówkowa" : "Polecenie przelewu"));
-        Rotated(width - 40, 690, 8, sectionName);
-        Caption(400 + dx, 60, cap("Zakład Ubezpieczeń Społecznych"), RoleFontOf(FontRole::Title).font);
+        QFont heading = older ? caption_.font : RoleFontOf(FontRole::Title).font;
+        heading.setBold(true);
+        if (older) {  // the narrower older form names its section above the fields
+            Caption(1111 + dx, 180, sectionName, heading);
+        } else {
+            Rotated(width - 40, 690, 8, sectionName);
+        }
+        Caption(400 + dx, 60, cap("Zakład Ubezpieczeń Społecznych"), heading);
         Caption(400 + dx, 110, cap("Należności z tytułu składek"));
         Caption(222 + dx, 175, cap("L.k."));
         Caption(328 + dx, 175, cap("Nr rachunku ZUS:"));
