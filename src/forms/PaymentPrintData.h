@@ -17,5 +17,6 @@ struct PaymentPrintData {
     double date = 0;
     Money amount;
     QByteArray slipBlock;
+    QByteArray paymentBlock;  // the 225-byte block of social-insurance and tax payments
     bool cash = false;     // "płatność gotówkowa": a cash deposit instead of a transfer
 };

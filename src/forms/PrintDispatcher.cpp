@@ -5,10 +5,12 @@
 #include "forms/OldTextForms.h"
 #include "forms/SimplifiedTransfer.h"
 #include "forms/TransferChecks.h"
+#include "forms/ZusForms.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/DocumentKinds.h"
 #include "payments/TDziennikItem.h"
+#include "payments/ZusPaymentBlock.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 
@@ -30,7 +32,10 @@ FormPrinter PlainPaperPrinter(int kind)
 }
 }  // namespace
 
-bool CanPrintDocumentOfKind(int kind) { return PreprintedFormOfKind(kind) != nullptr || PlainPaperPrinter(kind); }
+bool CanPrintDocumentOfKind(int kind)
+{
+    return PreprintedFormOfKind(kind) != nullptr || PlainPaperPrinter(kind) || CanPrintZusKind(kind);
+}
 
 bool PrintDocumentOfKind(const PaymentPrintData& payment)
 {
@@ -47,6 +52,9 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment)
         return print(payment);
     if (PreprintedFormOfKind(payment.kind))
         return PrintPreprintedForm(payment);
+    if (IsZusPaymentKind(payment.kind))
+        return PrintZusPayment(payment.kind, payment.issuer, ZusPaymentBlock::Decode(payment.paymentBlock),
+                               payment.printDate, payment.date, payment.cash);
     return false;
 }
 
@@ -62,6 +70,7 @@ PaymentPrintData PaymentOfEntry(const TDziennikItem& e)
     p.date = e.DocDate();
     p.amount = e.Amount();
     p.slipBlock = e.SlipBlock;
+    p.paymentBlock = e.PaymentBlock;
     p.cash = e.Cash();
     return p;
 }
@@ -78,6 +87,8 @@ TDziennikItem EntryOfPayment(const PaymentPrintData& p)
     e.SetCash(p.cash);
     e.SetPrintAmount(p.printAmount);
     e.SetPrintDate(p.printDate);
+    if (p.paymentBlock.size() == TDziennikItem::kPaymentBlockSize)
+        e.PaymentBlock = p.paymentBlock;
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "payments/CashSlips.h"
 
+#include "payments/BlockText.h"
 #include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
 #include "payments/SlipNumbering.h"
@@ -23,22 +24,6 @@ constexpr int kNumberMax = 12;
 constexpr int kPlanOffset = 25;
 constexpr int kPlanMax = TDziennikItem::kSlipBlockSize - kPlanOffset - 1;
 
-void PutText(QByteArray& block, int offset, int max, const QString& text)
-{
-    const QByteArray bytes = ToCp1250(text).left(max);
-    block[offset] = char(bytes.size());
-    for (int i = 0; i < bytes.size(); ++i)
-        block[offset + 1 + i] = bytes[i];
-}
-
-QString GetText(const QByteArray& block, int offset, int max)
-{
-    if (block.size() <= offset)
-        return {};
-    const int length = qMin<int>(quint8(block[offset]), qMin(max, int(block.size()) - offset - 1));
-    return FromCp1250(QByteArrayView(block.constData() + offset + 1, length));
-}
-
 qint32 GetInt(const QByteArray& block, int offset)
 {
     if (block.size() < offset + 4)
@@ -55,15 +40,15 @@ QByteArray EncodeSlipBlock(const SlipBlockData& data)
     qToLittleEndian<qint32>(data.counter, block.data());
     qToLittleEndian<qint32>(data.reportNumber, block.data() + 4);
     qToLittleEndian<qint32>(data.position, block.data() + 8);
-    PutText(block, kNumberOffset, kNumberMax, data.numberText);
-    PutText(block, kPlanOffset, kPlanMax, data.planText);
+    PutBlockText(block, kNumberOffset, kNumberMax, data.numberText);
+    PutBlockText(block, kPlanOffset, kPlanMax, data.planText);
     return block;
 }
 
 SlipBlockData DecodeSlipBlock(const QByteArray& block)
 {
-    return {GetInt(block, 0), GetInt(block, 4), GetInt(block, 8), GetText(block, kNumberOffset, kNumberMax),
-            GetText(block, kPlanOffset, kPlanMax)};
+    return {GetInt(block, 0), GetInt(block, 4), GetInt(block, 8), GetBlockText(block, kNumberOffset, kNumberMax),
+            GetBlockText(block, kPlanOffset, kPlanMax)};
 }
 
 int SlipKind(bool kw) { return kw ? kKindKW : kKindKP; }

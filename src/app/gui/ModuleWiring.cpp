@@ -8,6 +8,7 @@
 #include "backup/ui/BackupWindows.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
+#include "forms/ui/TeNowyPrzelewZUS.h"
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
 #include "payments/ui/JournalWindows.h"
@@ -89,6 +90,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
+    RegisterLauncherAction(launcher::kNewZusPayment, [] { OpenNewZusPayment(); });
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
     RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });

@@ -9,6 +9,7 @@
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/TDziennikItem.h"
+#include "payments/ZusPaymentBlock.h"
 #include "platform/Messages.h"
 #include "printing/ui/PrintWindows.h"
 #include "storage/ZunList.h"
@@ -46,7 +47,7 @@ void SaveHolder(TDziennikItem* entry)
 
 bool EditPayment(TDziennikItem* entry)
 {
-    if (!entry || !IsTransferKind(entry->Kind()))
+    if (!entry || !(IsTransferKind(entry->Kind()) || IsZusPaymentKind(entry->Kind())))
         RaiseUserError("TYlko przelew");
     TeEdytujPrzelew dialog(*entry, TeEdytujPrzelew::Mode::Edit, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)

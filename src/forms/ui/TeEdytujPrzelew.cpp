@@ -3,6 +3,8 @@
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
 #include "forms/ui/TransferPartyPage.h"
+#include "forms/ui/ZusEntryPage.h"
+#include "payments/ZusPaymentBlock.h"
 #include "payments/TDziennikItem.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
@@ -110,6 +112,14 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem& entry, Mode mode, QWidget* paren
     pageLayout->addLayout(persons);
     pageLayout->addLayout(grid);
     tabs->addTab(page, "Przelew");
+    if (IsZusPaymentKind(entry.Kind())) {  // the payer and the dates here, the payment on its own page
+        zus_ = new ZusEntryPage(tabs);
+        tabs->addTab(zus_, "ZUS");
+        tabs->tabBar()->show();
+        tabs->setCurrentWidget(zus_);
+        for (QWidget* w : std::initializer_list<QWidget*>{recipient_, title_, form_, amount_, printAmount_, nip_})
+            w->hide();
+    }
 
     auto* ok = new QPushButton(mode == Mode::Plan ? "Zaplanuj" : mode == Mode::Print ? "Wydrukuj" : "OK", this);
     ok->setObjectName("bOK");
@@ -143,10 +153,18 @@ void TeEdytujPrzelew::Show()
     printAmount_->setChecked(entry_.PrintAmount());
     amount_->setText(PlainTwoDecimals(entry_.Amount()));
     form_->setCurrentIndex(ChoiceOfKind(entry_.Kind()));
+    if (zus_)
+        zus_->Show(entry_);
 }
 
 void TeEdytujPrzelew::Store()
 {
+    if (zus_) {  // checked and stored first, so that a refusal leaves the entry as it was
+        TDziennikItem checked;
+        checked.AssignFrom(&entry_);
+        checked.SetCash(cash_->isChecked());
+        zus_->Store(checked);
+    }
     const TDane payer = payer_->Fields();
     const TDane recipient = recipient_->Fields();
     CheckFormTitle(title_->text().trimmed());
@@ -164,6 +182,8 @@ void TeEdytujPrzelew::Store()
     entry_.SetPrintAmount(printAmount_->isChecked());
     entry_.SetAmount(amount);
     entry_.SetKind(KindOfChoice(form_->currentIndex()));
+    if (zus_)
+        zus_->Store(entry_);  // the block, its sum as the amount, the form's kind and the payer's NIP
 }
 
 void TeEdytujPrzelew::Ok()

@@ -7,6 +7,7 @@ class QComboBox;
 class QLineEdit;
 class TDziennikItem;
 class TransferPartyPage;
+class ZusEntryPage;
 
 // "Przelew": a stored transfer's payer, recipient, title, amount, date and form, corrected in place,
 // planned again or printed as a clone.
@@ -39,4 +40,5 @@ private:
     QCheckBox* confirmed_ = nullptr;
     QCheckBox* cash_ = nullptr;
     QComboBox* form_ = nullptr;
+    ZusEntryPage* zus_ = nullptr;  // social-insurance entries only
 };
