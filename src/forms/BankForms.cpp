@@ -1,6 +1,7 @@
 #include "forms/BankForms.h"
 
 #include "forms/BoxField.h"
+#include "forms/FormCanvas.h"
 #include "forms/FormTexts.h"
 #include "forms/PaymentPrintData.h"
 #include "payments/PaymentAmount.h"
@@ -11,10 +12,9 @@
 #include "text/DateText.h"
 
 #include <QPainter>
-#include <QTransform>
 
 namespace {
-constexpr int kRowHeight = 55;  // every box row is 5.5 mm tall
+constexpr int kRowHeight = FormCanvas::kRowHeight;  // every box row is 5.5 mm tall
 
 const QList<PreprintedForm>& Forms()
 {
@@ -35,36 +35,20 @@ const QList<PreprintedForm>& Forms()
     return forms;
 }
 
-// The sheet's corner as the origin of the form, in device pixels; a landscape form on a sheet the
-// printer holds upright (and the other way round) is turned a quarter.
-QTransform FormTransform(const PageGeometry& g, bool landscape)
-{
-    const bool portraitSheet = g.paperWidth <= g.paperHeight;
-    if (landscape && portraitSheet)  // the form's top along the sheet's left edge
-        return QTransform(0, -1, 1, 0, -g.offsetX, g.paperHeight - g.offsetY);
-    if (!landscape && !portraitSheet)
-        return QTransform(0, 1, -1, 0, g.paperWidth - g.offsetX, -g.offsetY);
-    return QTransform::fromTranslate(-g.offsetX, -g.offsetY);
-}
-
 class FormPainter {
 public:
     FormPainter(QPainter& painter, const PaymentPrintData& payment, const PrintSettings& options, bool landscape)
-        : p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
+        : c_(painter, options, landscape), p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
     {
-        const QTransform t = FormTransform(g_, landscape);
-        p_.setWorldTransform(t);
-        printable_ = t.inverted().mapRect(QRect(0, 0, g_.printableWidth, g_.printableHeight));
-        fill_ = RoleFontOf(FontRole::CzerwoneDruki);
-        lineColour_ = RoleFontOf(FontRole::CzerwoneDrukiOpis).color;
+        fill_ = c_.Fill();
     }
-    ~FormPainter() { p_.setWorldTransform(QTransform()); }
 
     void Section(const FormSection& s, const QString& extraText)
     {
         const QPoint offset = SectionOffset(s.offsetStem);
-        ox_ = s.left + offset.x();
-        oy_ = s.top + offset.y();
+        c_.SetOrigin(s.left + offset.x(), s.top + offset.y());
+        ox_ = c_.OriginX();
+        oy_ = c_.OriginY();
         if (s.layout == SectionLayout::Full)
             FullSection(s.cornerMarks);
         else
@@ -74,18 +58,13 @@ public:
     }
 
 private:
-    int Px(int tenths) const { return g_.TenthsToPixelsX(tenths); }
-    int Py(int tenths) const { return g_.TenthsToPixelsY(tenths); }
-    // A row's top; with "DrukujPolaNaSile" never above the area the printer can reach.
-    int RowTop(int tenths) const { return o_.forceFields ? std::max(Py(tenths), printable_.top()) : Py(tenths); }
-    int RowLeft(int tenths) const { return o_.forceFields ? std::max(Px(tenths), printable_.left()) : Px(tenths); }
-
+    int Px(int tenths) const { return c_.Px(tenths); }
+    int Py(int tenths) const { return c_.Py(tenths); }
+    int RowTop(int tenths) const { return c_.RowTop(tenths); }
+    int RowLeft(int tenths) const { return c_.RowLeft(tenths); }
     void Row(int x1, int x2, int y, int boxes, const QString& text, bool ordinary = true, const QString& mask = {})
     {
-        const int left = RowLeft(ox_ + x1), right = Px(ox_ + x2);
-        p_.setPen(fill_.color);
-        DrawBoxField(p_, QRect(left, RowTop(oy_ + y), right - left, Py(kRowHeight)), &fill_.font, ordinary, false, 0,
-                     mask, text, lineColour_, Qt::white, boxes, 1.0, double(right - left) / boxes, o_.redCapitals);
+        c_.Row(x1, x2, y, boxes, text, ordinary, mask);
     }
 
     void AccountRow(int y, const QString& account)
@@ -119,30 +98,10 @@ private:
         Row(70, 1430, 550, 50, FormAddressLine(pay_.issuer).left(50));
         Row(70, 1430, 635, 50, title.first);
         Row(70, 1430, 720, 50, title.second);
-        if (pay_.printDate) {
-            p_.setFont(fill_.font);
-            p_.setPen(fill_.color);
-            p_.drawText(QRect(RowLeft(ox_ + 112), RowTop(oy_ + 840), Px(600), Py(kRowHeight)),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, ShortDate(pay_.date));
-        }
+        if (pay_.printDate)
+            c_.TextAt(RowLeft(ox_ + 112), RowTop(oy_ + 840), ShortDate(pay_.date));
         if (marks && o_.printMarks)
-            CornerMarks();
-    }
-
-    void CornerMarks()
-    {
-        const int l = Px(ox_ + 62), r = Px(ox_ + 1452), t = Py(oy_ + 30), b = Py(oy_ + 790);
-        const int len = Px(80), up = Py(80);
-        p_.setPen(QPen(Qt::black, std::max(1, Px(4))));
-        p_.drawLine(l, t, l + len, t);
-        p_.drawLine(l, t, l, t + up);
-        p_.drawLine(r, t, r - len, t);
-        p_.drawLine(r, t, r, t + up);
-        p_.drawLine(l, b, l + len, b);
-        p_.drawLine(l, b, l, b - up);
-        p_.drawLine(r, b, r - len, b);
-        p_.drawLine(r, b, r, b - up);
-        p_.setPen(QPen(Qt::black, 1));
+            c_.CornerMarks();
     }
 
     void Wrapped(int right, int y1, int y2, const QString& text)
@@ -180,13 +139,12 @@ private:
         DrawMarkupBlock(markup, rect, nullptr, 0, 0);
     }
 
+    FormCanvas c_;
     QPainter& p_;
     const PaymentPrintData& pay_;
     const PrintSettings& o_;
     const PageGeometry& g_;
-    QRect printable_;
     RoleFont fill_;
-    QColor lineColour_;
     int ox_ = 0, oy_ = 0;
 };
 }  // namespace

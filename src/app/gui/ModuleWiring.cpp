@@ -9,6 +9,7 @@
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
+#include "payments/LateInterest.h"
 #include "payments/TDziennikItem.h"
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeDziennikFormika.h"
@@ -70,7 +71,10 @@ void AddModules()
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
+    AddStartupModule("odsetki", [] { ShowStatus("Odczytuję stawki odsetek..."); LoadInterestRates(); },
+                     StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
+    AddShutdownModule("odsetki", SaveInterestRates);
     AddShutdownModule("kopie zapasowe", StoreBackupSettings);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
 }
