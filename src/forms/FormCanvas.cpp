@@ -2,29 +2,16 @@
 
 #include "forms/BoxField.h"
 #include "printing/PageGeometry.h"
+#include "printing/PaperTransform.h"
 #include "printing/PrintJob.h"
 
-#include <QTransform>
 #include <algorithm>
 
-namespace {
-// The sheet's corner as the origin of the form, in device pixels; a landscape form on a sheet the
-// printer holds upright (and the other way round) is turned a quarter.
-QTransform FormTransform(const PageGeometry& g, bool landscape)
-{
-    const bool portraitSheet = g.paperWidth <= g.paperHeight;
-    if (landscape && portraitSheet)  // the form's top along the sheet's left edge
-        return QTransform(0, -1, 1, 0, -g.offsetX, g.paperHeight - g.offsetY);
-    if (!landscape && !portraitSheet)
-        return QTransform(0, 1, -1, 0, g.paperWidth - g.offsetX, -g.offsetY);
-    return QTransform::fromTranslate(-g.offsetX, -g.offsetY);
-}
-}  // namespace
 
 FormCanvas::FormCanvas(QPainter& painter, const PrintSettings& options, bool landscape)
     : p_(painter), o_(options), g_(CurrentGeometry())
 {
-    const QTransform t = FormTransform(g_, landscape);
+    const QTransform t = PaperTransform(g_, landscape);
     p_.setWorldTransform(t);
     printable_ = t.inverted().mapRect(QRect(0, 0, g_.printableWidth, g_.printableHeight));
     fill_ = RoleFontOf(FontRole::CzerwoneDruki);

@@ -109,3 +109,18 @@ QString FormCase(const QString& text, const PrintSettings& o)
 {
     return o.redCapitals ? UpperCaseForBoxes(text) : text;
 }
+
+QString FormIdentifier(QChar typeLetter, const QString& identifier)
+{
+    switch (typeLetter.toUpper().unicode()) {
+    case 'N': case 'R': case 'P': return DigitsOf(identifier);
+    case '1': case '2': {
+        QString kept;
+        for (QChar c : identifier)
+            if (c.isLetterOrNumber())
+                kept += c.toUpper();
+        return kept;
+    }
+    default: return identifier.trimmed();
+    }
+}

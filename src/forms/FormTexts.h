@@ -44,3 +44,8 @@ QString ConfirmationAccountText(const QString& account);
 
 // Upper-cased per character for the form's boxes when the option asks ("ß" stays one letter).
 QString FormCase(const QString& text, const PrintSettings& options);
+
+// An identifier as a form's boxes take it: NIP, REGON and PESEL ("N", "R", "P") as their digits;
+// an identity card or passport number ("1", "2") keeps its letters, upper-cased, without blanks
+// and hyphens; any other as typed, trimmed.
+QString FormIdentifier(QChar typeLetter, const QString& identifier);

@@ -17,5 +17,6 @@ struct PaymentPrintData {
     double date = 0;
     Money amount;
     QByteArray slipBlock;
+    QByteArray paymentBlock;  // the tax or social-insurance block of a stored entry (225 bytes)
     bool cash = false;     // "płatność gotówkowa": a cash deposit instead of a transfer
 };

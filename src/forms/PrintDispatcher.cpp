@@ -1,14 +1,16 @@
 #include "forms/PrintDispatcher.h"
 
 #include "forms/BankForms.h"
+#include "forms/TaxForms.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/DocumentKinds.h"
+#include "payments/TaxPayment.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 
-bool CanPrintDocumentOfKind(int kind) { return PreprintedFormOfKind(kind) != nullptr; }
+bool CanPrintDocumentOfKind(int kind) { return PreprintedFormOfKind(kind) != nullptr || IsTaxKind(kind); }
 
 bool PrintDocumentOfKind(const PaymentPrintData& payment)
 {
@@ -18,6 +20,8 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment)
     }
     if (PreprintedFormOfKind(payment.kind))
         return PrintPreprintedForm(payment);
+    if (IsTaxKind(payment.kind))  // a stored tax entry prints with its own block and account
+        return PrintTaxPayment(TaxPaymentOfOrder(payment));
     return false;
 }
 
@@ -33,6 +37,7 @@ PaymentPrintData PaymentOfEntry(const TDziennikItem& e)
     p.date = e.DocDate();
     p.amount = e.Amount();
     p.slipBlock = e.SlipBlock;
+    p.paymentBlock = e.PaymentBlock;
     p.cash = e.Cash();
     return p;
 }
@@ -49,6 +54,8 @@ TDziennikItem EntryOfPayment(const PaymentPrintData& p)
     e.SetCash(p.cash);
     e.SetPrintAmount(p.printAmount);
     e.SetPrintDate(p.printDate);
+    if (p.paymentBlock.size() == TDziennikItem::kPaymentBlockSize)
+        e.PaymentBlock = p.paymentBlock;
     return e;
 }
 

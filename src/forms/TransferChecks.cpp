@@ -2,6 +2,7 @@
 
 #include "forms/FormTexts.h"
 #include "forms/PaymentPrintData.h"
+#include "payments/PaymentAmount.h"
 #include "persons/AccountNumber.h"
 #include "platform/Messages.h"
 
@@ -23,15 +24,29 @@ void CheckRecipientAccount(const QString& account)
 void CheckFormTitle(const QString& title)
 {
     if (title.size() > kFormTitleLength)
-        RaiseUserError(QString("Tytuł płatności jest za długi!\r\nNa formularzu mieści się %1 znaków, a tytuł ma %2.")
-                           .arg(kFormTitleLength)
-                           .arg(title.size()));
+        RaiseUserError("Treść pola TYTUŁEM została obcięta do 100 znaków - taki jest limit długości pola na tzw. "
+                       "nowych drukach.\r\n" +
+                       QString("Tytuł ma %1 znaków; skróć go. Więcej o nowych drukach: %2")
+                           .arg(title.size())
+                           .arg(MakerWebSite()));
+}
+
+void CheckFormAmount(const PaymentPrintData& payment)
+{
+    if (GroszeOf(payment.amount) < 0)
+        RaiseUserError("Kwota płatności nie może być ujemna!\r\n" + AmountFigures(payment.amount));
+    const QString figures = AmountFigures(payment.amount);
+    if (payment.printAmount && figures.size() > kFormAmountBoxes)
+        RaiseUserError(QString("Kwota %1 nie mieści się na formularzu!\r\nPole kwoty ma %2 kratek.")
+                           .arg(figures)
+                           .arg(kFormAmountBoxes));
 }
 
 void CheckTransferForPrint(const PaymentPrintData& payment)
 {
     CheckRecipientAccount(payment.recipient.Konto);
     CheckFormTitle(payment.title);
+    CheckFormAmount(payment);
     if (!payment.cash && !payment.issuer.Konto.trimmed().isEmpty() && !IsUsableAccount(payment.issuer.Konto))
         RaiseUserError("Numer konta dłużnika nie jest prawidłowy!\r\n" + payment.issuer.Konto);
 }

@@ -10,7 +10,10 @@ struct PaymentPrintData;
 void CheckRecipientAccount(const QString& account);
 // A title the form's two lines of 50 characters can hold.
 void CheckFormTitle(const QString& title);
-// Both of the above, and the payer's account of a transfer when one is given.
+// An amount the forms can write: never negative, and its figures within the forms' 12 boxes.
+void CheckFormAmount(const PaymentPrintData& payment);
+inline constexpr int kFormAmountBoxes = 12;
+// The three above, and the payer's account of a transfer when one is given.
 void CheckTransferForPrint(const PaymentPrintData& payment);
 
 // An account number SplitAccountNumber can use.

@@ -91,7 +91,7 @@ TEST_F(CompleteTransferTest, OrdersThatCannotBePrintedAreRefusedBeforePrinting)
     };
     const Case cases[] = {
         {[](TransferOrder& o) { o.payment.title = "  "; }, "%Musisz podać tytuł płatności!"},
-        {[](TransferOrder& o) { o.payment.title = QString(101, 't'); }, "%Tytuł płatności jest za długi!"},
+        {[](TransferOrder& o) { o.payment.title = QString(101, 't'); }, "%Treść pola TYTUŁEM została obcięta do 100 znaków"},
         {[](TransferOrder& o) { o.payment.recipient.Konto = "27 1140 2004 0000 3002 0135 5388"; },
          "%Numer konta wierzyciela nie jest prawidłowy!"},
         {[](TransferOrder& o) { o.payment.kind = 22; }, "%Ten rodzaj formularza nie jest jeszcze dostępny."},

@@ -1,5 +1,6 @@
 // What the payment forms write: amounts, titles and account numbers by the print options.
 #include "forms/FormTexts.h"
+#include "forms/PaymentPrintData.h"
 #include "forms/TransferChecks.h"
 #include "persons/TDane.h"
 #include "platform/Errors.h"
@@ -115,8 +116,54 @@ TEST(FormTextsTest, TransfersAreCheckedBeforeAnythingIsPrinted)
         CheckFormTitle(QString(101, 'a'));
         FAIL() << "a title of 101 characters fits no form";
     } catch (const ZunError& e) {
-        EXPECT_TRUE(e.Text().startsWith(QString::fromUtf8("%Tytuł płatności jest za długi!")));
+        EXPECT_TRUE(e.Text().startsWith(QString::fromUtf8("%Treść pola TYTUŁEM została obcięta do 100 znaków")));
     }
+}
+
+TEST(FormTextsTest, AmountsThatFormsCannotWriteAreRefusedNeverCut)
+{
+    struct Case {
+        qint64 units;
+        bool printAmount;
+        bool refused;
+    };
+    const Case cases[] = {
+        {9999999999900, true, false},    // 999999999,99: twelve characters, the boxes full
+        {10000000000000, true, true},    // 1000000000,00 needs thirteen
+        {10000000000000, false, false},  // not printed, nothing to cut
+        {-100, true, true},              // -0,01
+        {-100, false, true},             // negative even when the amount is not printed
+        {-49, true, false},              // rounds to 0,00
+        {0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        PaymentPrintData p;
+        p.amount = Money::FromUnits(c.units);
+        p.printAmount = c.printAmount;
+        if (c.refused)
+            EXPECT_THROW(CheckFormAmount(p), ZunError);
+        else
+            EXPECT_NO_THROW(CheckFormAmount(p));
+    }
+}
+
+TEST(FormTextsTest, IdentifiersKeepTheirLettersUnlessTheyAreNumbers)
+{
+    struct Case {
+        QChar type;
+        QString identifier, printed;
+    };
+    const Case cases[] = {
+        {'N', "123-456-32-18", "1234563218"},
+        {'R', "REGON 123456785", "123456785"},
+        {'P', "440514 01359", "44051401359"},
+        {'1', "abc 123456", "ABC123456"},
+        {'2', "za-1234567", "ZA1234567"},
+        {'n', "123 456 32 18", "1234563218"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormIdentifier(c.type, c.identifier), c.printed) << c.identifier.toStdString();
 }
 
 TEST(PaymentOptionsTest, OptionsWindowRoundTripThroughTheStore)

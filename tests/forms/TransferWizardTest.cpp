@@ -76,7 +76,7 @@ TEST_F(TransferWizardTest, EachPageIsCheckedBeforeTheNext)
     Find<QLineEdit>(wizard, "eTYtulem")->setText(QString(101, 't'));
     Script().Answer(1);
     Next(wizard);
-    EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Tytuł płatności jest za długi!")));
+    EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Treść pola TYTUŁEM została obcięta do 100 znaków")));
     EXPECT_FALSE(printer_->Last().started);
     EXPECT_EQ(JournalBase().Count(), 0);
 }

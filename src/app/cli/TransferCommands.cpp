@@ -1,11 +1,10 @@
-// vendrola-cli transfer-file and transfer-pdf: one transfer order appended to an electronic-banking
-// file, or printed on a bank form into a PDF, without recording it in the journal.
+// vendrola-cli transfer-file, transfer-pdf and form-pdf: one transfer order appended to an
+// electronic-banking file, or printed on a payment form into a PDF, without recording it in the journal.
 #include "CliCommand.h"
+#include "FormPdf.h"
 
-#include "forms/BankForms.h"
 #include "forms/PrintDispatcher.h"
 #include "forms/PaymentPrintOptions.h"
-#include "forms/TransferChecks.h"
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
 #include "payments/TransferExport.h"
@@ -90,13 +89,15 @@ int TransferFile(const CliCommand& self, QStringList args)
     return 0;
 }
 
-int TransferPdf(const CliCommand& self, QStringList args)
+// One order on the form of KIND into OUT.pdf; transferSwitches: the order may leave out its amount or
+// date (--no-amount, --no-date).
+int OrderPdf(const CliCommand& self, QStringList args, bool transferSwitches)
 {
     QString error;
     PaymentPrintData payment;
     const bool cash = TakeFlag(args, "--cash");
-    const bool noAmount = TakeFlag(args, "--no-amount");
-    const bool noDate = TakeFlag(args, "--no-date");
+    const bool noAmount = transferSwitches && TakeFlag(args, "--no-amount");
+    const bool noDate = transferSwitches && TakeFlag(args, "--no-date");
     QStringList options;
     for (QString o; !(o = TakeOption(args, "--option")).isEmpty();)
         options << o;
@@ -109,7 +110,8 @@ int TransferPdf(const CliCommand& self, QStringList args)
     }
     bool kindOk = false;
     const int kind = args[0].toInt(&kindOk);
-    if (!kindOk || !CanPrintDocumentOfKind(kind)) {
+    const FormPdfKind* form = kindOk ? FindFormPdfKind(kind) : nullptr;
+    if (!form) {
         ErrLine("Nie umiem drukować formularza rodzaju " + args[0]);
         return 1;
     }
@@ -127,12 +129,11 @@ int TransferPdf(const CliCommand& self, QStringList args)
     payment.cash = cash;
     payment.printAmount = !noAmount;
     payment.printDate = !noDate;
-    CheckTransferForPrint(payment);
     const QString outPath = QFileInfo(args[1]).absoluteFilePath();
     bool printed = false;
     {
-        PdfOutputScope pdf(outPath, PreprintedFormOfKind(kind)->landscape);
-        printed = PrintDocumentOfKind(payment);
+        PdfOutputScope pdf(outPath, form->landscape);
+        printed = form->print(payment);
     }
     if (!printed) {
         ErrLine("Nie udało się zapisać pliku " + outPath);
@@ -159,6 +160,9 @@ CliCommand transferFile{"transfer-file", "transfer-file (elixir|videotel) PLIK "
 CliCommand transferPdf{"transfer-pdf",
                        "transfer-pdf RODZAJ WYJŚCIE.pdf " + kOrderUsage +
                            " [--cash] [--no-amount] [--no-date] [--option KLUCZ=on|off]...",
-                       "Drukuje przelew na formularzu (26, 27, 28) do pliku PDF, bez zapisu w Dzienniku",
-                       [](const QStringList& args) { return Refusing([&] { return TransferPdf(transferPdf, args); }); }};
+                       "Drukuje przelew na formularzu do pliku PDF, bez zapisu w Dzienniku",
+                       [](const QStringList& args) { return Refusing([&] { return OrderPdf(transferPdf, args, true); }); }};
+CliCommand formPdf{"form-pdf", "form-pdf RODZAJ WYJŚCIE.pdf " + kOrderUsage + " [--cash] [--option KLUCZ=on|off]...",
+                   "Drukuje jedno zlecenie na dowolnym formularzu wpłaty do pliku PDF, bez zapisu w Dzienniku",
+                   [](const QStringList& args) { return Refusing([&] { return OrderPdf(formPdf, args, false); }); }};
 }  // namespace
