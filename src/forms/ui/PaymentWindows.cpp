@@ -16,11 +16,11 @@
 #include <QApplication>
 
 namespace {
-// Transfers only: the social-insurance and tax payments have pages of their own.
+// Transfers and tax payments (the dialog's page "Podatkowy"); the social-insurance payments have
+// windows of their own.
 bool IsTransferKind(int kind)
 {
-    return IsPaymentKind(kind) && kind != 3 && kind != 9 && kind != 13 && kind != 25 && kind != 36 && kind != 37 &&
-           kind != 40;
+    return IsPaymentKind(kind) && kind != 3 && kind != 9 && kind != 13 && kind != 25;
 }
 
 // The copy the dialog works on; an empty one when no entry is given.

@@ -2,7 +2,9 @@
 
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
+#include "forms/ui/TaxEntryPage.h"
 #include "forms/ui/TransferPartyPage.h"
+#include "payments/TaxPayment.h"
 #include "payments/TDziennikItem.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
@@ -110,6 +112,15 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem& entry, Mode mode, QWidget* paren
     pageLayout->addLayout(persons);
     pageLayout->addLayout(grid);
     tabs->addTab(page, "Przelew");
+    if (IsTaxKind(entry.Kind())) {  // the office, title and form are those of the tax page
+        tax_ = new TaxEntryPage(tabs);
+        tabs->addTab(tax_, "Podatkowy");
+        tabs->setCurrentWidget(tax_);
+        tabs->tabBar()->show();
+        for (QWidget* w : {static_cast<QWidget*>(recipient_), static_cast<QWidget*>(title_),
+                           static_cast<QWidget*>(form_)})
+            w->setEnabled(false);
+    }
 
     auto* ok = new QPushButton(mode == Mode::Plan ? "Zaplanuj" : mode == Mode::Print ? "Wydrukuj" : "OK", this);
     ok->setObjectName("bOK");
@@ -143,14 +154,17 @@ void TeEdytujPrzelew::Show()
     printAmount_->setChecked(entry_.PrintAmount());
     amount_->setText(PlainTwoDecimals(entry_.Amount()));
     form_->setCurrentIndex(ChoiceOfKind(entry_.Kind()));
+    if (tax_)
+        tax_->Load(entry_);
 }
 
 void TeEdytujPrzelew::Store()
 {
     const TDane payer = payer_->Fields();
     const TDane recipient = recipient_->Fields();
-    CheckFormTitle(title_->text().trimmed());
-    if (!recipient.Konto.isEmpty())
+    if (!tax_)
+        CheckFormTitle(title_->text().trimmed());
+    if (!tax_ && !recipient.Konto.isEmpty())
         CheckRecipientAccount(recipient.Konto);
     const Money amount = ParseMoneyStrict(amount_->text());
     entry_.SetConfirmed(confirmed_->isChecked());
@@ -164,6 +178,11 @@ void TeEdytujPrzelew::Store()
     entry_.SetPrintAmount(printAmount_->isChecked());
     entry_.SetAmount(amount);
     entry_.SetKind(KindOfChoice(form_->currentIndex()));
+    if (tax_) {
+        entry_.SetKind(kTaxKindFull);  // the tax page chooses among the tax forms
+        entry_.SetTitle(title_->text().trimmed());
+        tax_->Store(entry_);
+    }
 }
 
 void TeEdytujPrzelew::Ok()

@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class TDziennikItem;
+class TaxEntryPage;
 class TransferPartyPage;
 
 // "Przelew": a stored transfer's payer, recipient, title, amount, date and form, corrected in place,
@@ -39,4 +40,5 @@ private:
     QCheckBox* confirmed_ = nullptr;
     QCheckBox* cash_ = nullptr;
     QComboBox* form_ = nullptr;
+    TaxEntryPage* tax_ = nullptr;  // the tax kinds only
 };
