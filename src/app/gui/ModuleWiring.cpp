@@ -6,6 +6,7 @@
 #include "backup/Restore.h"
 #include "persons/MergeBase.h"
 #include "backup/ui/BackupWindows.h"
+#include "forms/TaxPaymentOrder.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "payments/Journal.h"
@@ -87,6 +88,7 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSettleTrip, [] { SettleTripFromLauncher(); });
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
+    RegisterLauncherAction(launcher::kNewTaxPayment, [] { OpenNewTaxPayment(); });
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
     RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });

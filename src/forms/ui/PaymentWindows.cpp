@@ -1,8 +1,10 @@
 #include "forms/ui/PaymentWindows.h"
 
+#include "forms/TaxPaymentOrder.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/TeEdytujPrzelew.h"
 #include "forms/ui/TeNowyPrzelew.h"
+#include "forms/ui/TeNowyPrzelewPodatki.h"
 #include "forms/ui/TeOpcjePrzelewow.h"
 #include "payments/DocumentKinds.h"
 #include "forms/PrintDispatcher.h"
@@ -83,6 +85,7 @@ void CloneTransfer() { ClonePayment(PickTransfer("Który przelew chcesz sklonowa
 void InstallTransferWindows()
 {
     SetNewTransferWindow([](const NewTransferPrefill* prefill) { return ShowNewTransfer(prefill); });
+    SetTaxWizardWindow(ShowNewTaxPayment);
     SetPaymentEntryEditor([](TDziennikItem& entry) { return EditPayment(&entry); });
     RegisterStoredPaymentReprinters();
     SetTransferOptionsOpener([] {
