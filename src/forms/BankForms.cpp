@@ -171,22 +171,9 @@ bool PrintPreprintedForm(const PaymentPrintData& payment)
     const PreprintedForm* form = PreprintedFormOfKind(payment.kind);
     if (!form)
         return false;
-    if (!BeginDocument(form->titlePrefix + ' ' + payment.title, false, false, false))
-        return false;
-    Canvas& canvas = JobCanvas();
-    if (canvas.CanDraw()) {
-        try {
-            QPainter& painter = canvas.Paint();
-            painter.save();
-            FormPainter fp(painter, payment, CurrentPrintSettings(), form->landscape);
-            for (const FormSection& s : form->sections)
-                fp.Section(s, payment.extraText);
-            painter.restore();
-        } catch (...) {
-            AbandonDocument();
-            throw;
-        }
-    }
-    EndDocument();
-    return JobPrinted();
+    return PrintFormDocument(form->titlePrefix + ' ' + payment.title, [&](QPainter& painter) {
+        FormPainter fp(painter, payment, CurrentPrintSettings(), form->landscape);
+        for (const FormSection& s : form->sections)
+            fp.Section(s, payment.extraText);
+    });
 }

@@ -59,3 +59,23 @@ void FormCanvas::CornerMarks()
     p_.drawLine(r, b, r, b - up);
     p_.setPen(QPen(Qt::black, 1));
 }
+
+bool PrintFormDocument(const QString& title, const std::function<void(QPainter&)>& draw)
+{
+    if (!BeginDocument(title, false, false, false))
+        return false;
+    Canvas& canvas = JobCanvas();
+    if (canvas.CanDraw()) {
+        try {
+            QPainter& painter = canvas.Paint();
+            painter.save();
+            draw(painter);
+            painter.restore();
+        } catch (...) {
+            AbandonDocument();
+            throw;
+        }
+    }
+    EndDocument();
+    return JobPrinted();
+}

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <functional>
 
 struct PageGeometry;
 
@@ -47,3 +48,8 @@ private:
     QColor lineColour_;
     int ox_ = 0, oy_ = 0;
 };
+
+// One form as one document of the print job: begun with its title (a cancelled choice raises
+// "Przerwano drukowanie."), drawn on the job's canvas (an error abandons the job), ended. True when
+// it reached the printer or a PDF.
+bool PrintFormDocument(const QString& title, const std::function<void(QPainter&)>& draw);

@@ -110,29 +110,14 @@ bool PrintPreprintedTaxForm(const TaxPaymentPrint& payment)
     const TaxPreprintedForm* form = TaxPreprintedFormOfKind(payment.kind);
     if (!form)
         form = TaxPreprintedFormOfKind(kTaxKindFull);
-    if (!BeginDocument("WP/podatki " + payment.symbol + ' ' + payment.identifier, false, false, false))
-        return false;
-    Canvas& canvas = JobCanvas();
-    if (canvas.CanDraw()) {
-        try {
-            QPainter& painter = canvas.Paint();
-            painter.save();
-            {
-                FormCanvas c(painter, CurrentPrintSettings(), form->landscape);
-                TaxSectionPainter sections(c, payment);
-                for (const TaxFormSection& s : form->sections) {
-                    const QPoint offset = CornerOffset(s.offsetStem);
-                    sections.Section(s.left + offset.x(), s.top + offset.y());
-                }
-            }
-            painter.restore();
-        } catch (...) {
-            AbandonDocument();
-            throw;
+    return PrintFormDocument("WP/podatki " + payment.symbol + ' ' + payment.identifier, [&](QPainter& painter) {
+        FormCanvas c(painter, CurrentPrintSettings(), form->landscape);
+        TaxSectionPainter sections(c, payment);
+        for (const TaxFormSection& s : form->sections) {
+            const QPoint offset = CornerOffset(s.offsetStem);
+            sections.Section(s.left + offset.x(), s.top + offset.y());
         }
-    }
-    EndDocument();
-    return JobPrinted();
+    });
 }
 }  // namespace
 

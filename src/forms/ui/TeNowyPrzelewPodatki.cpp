@@ -96,7 +96,7 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget* parent) : QDialog(parent)
     tree_->setObjectName("tvStrony");
     tree_->addItems({"Wybierz rodzaj formularza", "Dane do przelewu", "Nazwa i dane urzędu skarbowego, urzędu gminy",
                      "Kwota, drukowanie"});
-    tree_->setMaximumWidth(200);
+    tree_->setFixedWidth(270);
     pages_->addTab(FormPage(), " Formularz ");
     pages_->addTab(PayerPage(), " Płatnik ");
     pages_->addTab(OfficePage(), " Urząd ");
