@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,3 +187,22 @@ TEST(TaxCliTest, TaxAccountAndPaymentBlock)
     EXPECT_EQ(RunCli({"payment-block", "bogus"}, &out, &err), 2);
 }
 }  // namespace
+
+#include "payments/TaxHistory.h"
+
+TEST(TaxHistoryTest, NewestFirstOnceAndLimited)
+{
+    EXPECT_TRUE(TaxHistory("Podatki").isEmpty());
+    AddToTaxHistory("Podatki", "VAT7");
+    AddToTaxHistory("Podatki", "PIT4");
+    AddToTaxHistory("Podatki", "VAT7");
+    AddToTaxHistory("Podatki", " ");
+    EXPECT_EQ(TaxHistory("Podatki"), (QStringList{"VAT7", "PIT4"}));
+    EXPECT_TRUE(TaxHistory(QString::fromUtf8("Tytuły płatności")).isEmpty());
+    for (int i = 0; i < kTaxHistoryLimit + 5; ++i)
+        AddToTaxHistory(QString::fromUtf8("Tytuły płatności"), QString("DEC %1").arg(i));
+    const QStringList titles = TaxHistory(QString::fromUtf8("Tytuły płatności"));
+    EXPECT_EQ(titles.size(), kTaxHistoryLimit);
+    EXPECT_EQ(titles.first(), QString("DEC %1").arg(kTaxHistoryLimit + 4));
+    EXPECT_TRUE(QFileInfo::exists(TaxHistoryPath()));
+}

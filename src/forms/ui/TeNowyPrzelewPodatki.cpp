@@ -3,6 +3,7 @@
 #include "forms/TaxForms.h"
 #include "forms/ui/TransferPartyPage.h"
 #include "payments/LateInterest.h"
+#include "payments/TaxHistory.h"
 #include "payments/TaxPayment.h"
 #include "persons/Banks.h"
 #include "persons/NumberChecks.h"
@@ -337,12 +338,18 @@ QWidget* TeNowyPrzelewPodatki::PaymentPage()
 
     symbol_ = Combo("cbFormularz", page, true);
     symbol_->addItems(TaxSymbolLines());
+    for (const QString& typed : TaxHistory("Podatki"))
+        if (symbol_->findText(typed) < 0)
+            symbol_->addItem(typed);
     symbol_->setCurrentIndex(symbol_->count() - 1);  // "VAT7", as the default quick payment
     symbol_->setToolTip("Wybierz numer formularza, np. PIT5 albo VAT7. W razie potrzeby wpisz numer formularza spoza "
                         "listy, nie dłuższy jednak niż 6 znaków. Po dwukropku możesz podać własny opis, nie będzie "
                         "drukowany.");
     obligation_ = Combo("cbZobow", page, true);
     obligation_->addItems({"", "DEC.RYCZAŁT", "TYT.WYK.POD.DOCH.", "POD.OD POS. PSÓW"});
+    for (const QString& typed : TaxHistory("Tytuły płatności"))
+        if (obligation_->findText(typed) < 0)
+            obligation_->addItem(typed);
     obligation_->setToolTip("Wpisz dodatkowy opis zobowiązania. Nic nie wpisuj, jeśli płacisz podatek w ślad za "
                             "zeznaniem na standardowym formularzu. Wpisz numer decyzji albo wezwania, jeśli płacisz "
                             "na jej podstawie. ");
@@ -558,7 +565,14 @@ void TeNowyPrzelewPodatki::Back()
 
 void TeNowyPrzelewPodatki::Complete()
 {
-    const TaxPaymentResult r = CompleteTaxPayment(Order());
+    const TaxPaymentOrder order = Order();
+    const TaxPaymentResult r = CompleteTaxPayment(order);
+    if (r.entry) {  // the typed texts are offered again next time
+        if (TaxSymbolLines().indexOf(order.symbolLine) < 0)
+            AddToTaxHistory("Podatki", order.symbolLine);
+        if (!IsGeneratedObligation(order.obligationLine))
+            AddToTaxHistory("Tytuły płatności", order.obligationLine);
+    }
     if (r.previewed)
         return;
     if (!r.entry) {
