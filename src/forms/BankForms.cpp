@@ -1,21 +1,20 @@
 #include "forms/BankForms.h"
 
 #include "forms/BoxField.h"
+#include "forms/FormCanvas.h"
 #include "forms/FormTexts.h"
 #include "forms/PaymentPrintData.h"
 #include "payments/PaymentAmount.h"
 #include "printing/MarkupPrinter.h"
 #include "printing/PageGeometry.h"
-#include "printing/PaperTransform.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
 #include "text/DateText.h"
 
 #include <QPainter>
-#include <QTransform>
 
 namespace {
-constexpr int kRowHeight = 55;  // every box row is 5.5 mm tall
+constexpr int kRowHeight = FormCanvas::kRowHeight;  // every box row is 5.5 mm tall
 
 const QList<PreprintedForm>& Forms()
 {
@@ -39,21 +38,17 @@ const QList<PreprintedForm>& Forms()
 class FormPainter {
 public:
     FormPainter(QPainter& painter, const PaymentPrintData& payment, const PrintSettings& options, bool landscape)
-        : p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
+        : c_(painter, options, landscape), p_(painter), pay_(payment), o_(options), g_(CurrentGeometry())
     {
-        const QTransform t = PaperTransform(g_, landscape);
-        p_.setWorldTransform(t);
-        printable_ = t.inverted().mapRect(QRect(0, 0, g_.printableWidth, g_.printableHeight));
-        fill_ = RoleFontOf(FontRole::CzerwoneDruki);
-        lineColour_ = RoleFontOf(FontRole::CzerwoneDrukiOpis).color;
+        fill_ = c_.Fill();
     }
-    ~FormPainter() { p_.setWorldTransform(QTransform()); }
 
     void Section(const FormSection& s, const QString& extraText)
     {
         const QPoint offset = SectionOffset(s.offsetStem);
-        ox_ = s.left + offset.x();
-        oy_ = s.top + offset.y();
+        c_.SetOrigin(s.left + offset.x(), s.top + offset.y());
+        ox_ = c_.OriginX();
+        oy_ = c_.OriginY();
         if (s.layout == SectionLayout::Full)
             FullSection(s.cornerMarks);
         else
@@ -63,18 +58,13 @@ public:
     }
 
 private:
-    int Px(int tenths) const { return g_.TenthsToPixelsX(tenths); }
-    int Py(int tenths) const { return g_.TenthsToPixelsY(tenths); }
-    // A row's top; with "DrukujPolaNaSile" never above the area the printer can reach.
-    int RowTop(int tenths) const { return o_.forceFields ? std::max(Py(tenths), printable_.top()) : Py(tenths); }
-    int RowLeft(int tenths) const { return o_.forceFields ? std::max(Px(tenths), printable_.left()) : Px(tenths); }
-
+    int Px(int tenths) const { return c_.Px(tenths); }
+    int Py(int tenths) const { return c_.Py(tenths); }
+    int RowTop(int tenths) const { return c_.RowTop(tenths); }
+    int RowLeft(int tenths) const { return c_.RowLeft(tenths); }
     void Row(int x1, int x2, int y, int boxes, const QString& text, bool ordinary = true, const QString& mask = {})
     {
-        const int left = RowLeft(ox_ + x1), right = Px(ox_ + x2);
-        p_.setPen(fill_.color);
-        DrawBoxField(p_, QRect(left, RowTop(oy_ + y), right - left, Py(kRowHeight)), &fill_.font, ordinary, false, 0,
-                     mask, text, lineColour_, Qt::white, boxes, 1.0, double(right - left) / boxes, o_.redCapitals);
+        c_.Row(x1, x2, y, boxes, text, ordinary, mask);
     }
 
     void AccountRow(int y, const QString& account)
@@ -108,30 +98,10 @@ private:
         Row(70, 1430, 550, 50, FormAddressLine(pay_.issuer).left(50));
         Row(70, 1430, 635, 50, title.first);
         Row(70, 1430, 720, 50, title.second);
-        if (pay_.printDate) {
-            p_.setFont(fill_.font);
-            p_.setPen(fill_.color);
-            p_.drawText(QRect(RowLeft(ox_ + 112), RowTop(oy_ + 840), Px(600), Py(kRowHeight)),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, ShortDate(pay_.date));
-        }
+        if (pay_.printDate)
+            c_.TextAt(RowLeft(ox_ + 112), RowTop(oy_ + 840), ShortDate(pay_.date));
         if (marks && o_.printMarks)
-            CornerMarks();
-    }
-
-    void CornerMarks()
-    {
-        const int l = Px(ox_ + 62), r = Px(ox_ + 1452), t = Py(oy_ + 30), b = Py(oy_ + 790);
-        const int len = Px(80), up = Py(80);
-        p_.setPen(QPen(Qt::black, std::max(1, Px(4))));
-        p_.drawLine(l, t, l + len, t);
-        p_.drawLine(l, t, l, t + up);
-        p_.drawLine(r, t, r - len, t);
-        p_.drawLine(r, t, r, t + up);
-        p_.drawLine(l, b, l + len, b);
-        p_.drawLine(l, b, l, b - up);
-        p_.drawLine(r, b, r - len, b);
-        p_.drawLine(r, b, r, b - up);
-        p_.setPen(QPen(Qt::black, 1));
+            c_.CornerMarks();
     }
 
     void Wrapped(int right, int y1, int y2, const QString& text)
@@ -169,13 +139,12 @@ private:
         DrawMarkupBlock(markup, rect, nullptr, 0, 0);
     }
 
+    FormCanvas c_;
     QPainter& p_;
     const PaymentPrintData& pay_;
     const PrintSettings& o_;
     const PageGeometry& g_;
-    QRect printable_;
     RoleFont fill_;
-    QColor lineColour_;
     int ox_ = 0, oy_ = 0;
 };
 }  // namespace
@@ -202,22 +171,9 @@ bool PrintPreprintedForm(const PaymentPrintData& payment)
     const PreprintedForm* form = PreprintedFormOfKind(payment.kind);
     if (!form)
         return false;
-    if (!BeginDocument(form->titlePrefix + ' ' + payment.title, false, false, false))
-        return false;
-    Canvas& canvas = JobCanvas();
-    if (canvas.CanDraw()) {
-        try {
-            QPainter& painter = canvas.Paint();
-            painter.save();
-            FormPainter fp(painter, payment, CurrentPrintSettings(), form->landscape);
-            for (const FormSection& s : form->sections)
-                fp.Section(s, payment.extraText);
-            painter.restore();
-        } catch (...) {
-            AbandonDocument();
-            throw;
-        }
-    }
-    EndDocument();
-    return JobPrinted();
+    return PrintFormDocument(form->titlePrefix + ' ' + payment.title, [&](QPainter& painter) {
+        FormPainter fp(painter, payment, CurrentPrintSettings(), form->landscape);
+        for (const FormSection& s : form->sections)
+            fp.Section(s, payment.extraText);
+    });
 }

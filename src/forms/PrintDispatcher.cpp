@@ -6,9 +6,11 @@
 #include "forms/SimplifiedTransfer.h"
 #include "forms/TransferChecks.h"
 #include "forms/ZusForms.h"
+#include "forms/TaxForms.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/DocumentKinds.h"
+#include "payments/TaxPayment.h"
 #include "payments/TDziennikItem.h"
 #include "payments/ZusPaymentBlock.h"
 #include "platform/Messages.h"
@@ -34,7 +36,8 @@ FormPrinter PlainPaperPrinter(int kind)
 
 bool CanPrintDocumentOfKind(int kind)
 {
-    return PreprintedFormOfKind(kind) != nullptr || PlainPaperPrinter(kind) || CanPrintZusKind(kind);
+    return PreprintedFormOfKind(kind) != nullptr || PlainPaperPrinter(kind) || CanPrintZusKind(kind)
+           || IsTaxKind(kind);
 }
 
 bool PrintDocumentOfKind(const PaymentPrintData& payment)
@@ -55,6 +58,8 @@ bool PrintDocumentOfKind(const PaymentPrintData& payment)
     if (IsZusPaymentKind(payment.kind))
         return PrintZusPayment(payment.kind, payment.issuer, ZusPaymentBlock::Decode(payment.paymentBlock),
                                payment.printDate, payment.date, payment.cash);
+    if (IsTaxKind(payment.kind))  // a stored tax entry prints with its own block and account
+        return PrintTaxPayment(TaxPaymentOfOrder(payment));
     return false;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 struct CheckedOrder {
@@ -48,9 +49,27 @@ QString ElixirPartyLines(const TDane& d)
            CharactersOf(place, 1, 35);
 }
 
+// A tax transfer's title ("/TI/.../OKR/.../SFP/.../TXT/...") in the four lines, each line holding
+// whole parts, so that no part's marker is broken between lines.
+QString ElixirTaxTitleLines(const QString& t)
+{
+    static const QRegularExpression marker("(?=/(?:OKR|SFP|TXT)/)");
+    QStringList lines{QString()};
+    for (const QString& part : t.split(marker, Qt::SkipEmptyParts)) {
+        if (!lines.last().isEmpty() && lines.last().size() + part.size() > 35)
+            lines << QString();
+        lines.last() += part.left(35);
+    }
+    while (lines.size() < 4)
+        lines << QString();
+    return lines.mid(0, 4).join('|');
+}
+
 QString ElixirTitleLines(const QString& title)
 {
     const QString t = CleanElectronicText(title, true);
+    if (t.startsWith("/TI/"))
+        return ElixirTaxTitleLines(t);
     return CharactersOf(t, 1, 35) + '|' + CharactersOf(t, 36, 35) + '|' + CharactersOf(t, 71, 35) + '|' +
            CharactersOf(t, 106, 35);
 }

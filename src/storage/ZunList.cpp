@@ -63,16 +63,18 @@ void RemoveItemRemovalObserver(int id)
         }
 }
 
+// Both registers outlive every list: lists held by other statics deregister themselves during the
+// program's exit, after a register of static storage would already have been destroyed.
 QList<tZunList*>& OpenBases()
 {
-    static QList<tZunList*> bases;
-    return bases;
+    static auto* bases = new QList<tZunList*>;
+    return *bases;
 }
 
 QList<tZunList*>& ReferenceBases()
 {
-    static QList<tZunList*> bases;
-    return bases;
+    static auto* bases = new QList<tZunList*>;
+    return *bases;
 }
 
 QString& LastStorageError()

@@ -120,7 +120,7 @@ TEST_F(CliErrors, HelpNamesItsArgumentsInPolish)
                                   "PLIK_DZIENNIKA", "RRRR", "MM", "DD", "GG", "OK", "BŁĄD", "CRLF", "PDF", "A4", "IBAN",
                                   "PLIK", "NAZWA", "ŚCIEŻKA", "PLIK_DBF", "KLUCZ", "POLE", "PLIK_CSV", "INNY_PLIK",
                                   "NIP", "CSV", "TYTUŁ", "ULICA", "KOD", "MIASTO", "KONTO", "CYFRY", "RODZAJ",
-                                  "WYJŚCIE", "ADRES", "REGON", "PESEL", "NUMER", "ZUS",
+                                  "WYJŚCIE", "ADRES", "REGON", "PESEL", "NUMER", "ZUS", "TERMIN", "ZAPŁATA",
                                   // values and names, not placeholders: envelope formats, slip kinds, "Elixir-O"
                                   "C4", "C5", "B5", "DL", "KP", "KW", "O"};
     const QRegularExpression word(R"(\b[A-ZĄĆĘŁŃÓŚŹŻ][A-ZĄĆĘŁŃÓŚŹŻ0-9_]*\b)", QRegularExpression::UseUnicodePropertiesOption);

@@ -6,10 +6,13 @@
 #include "backup/Restore.h"
 #include "persons/MergeBase.h"
 #include "backup/ui/BackupWindows.h"
+#include "forms/TaxPaymentOrder.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeNowyPrzelewZUS.h"
 #include "payments/Journal.h"
+#include "payments/LateInterest.h"
+#include "payments/PaymentWizardHooks.h"
 #include "payments/TDziennikItem.h"
 #include "payments/ui/JournalWindows.h"
 #include "payments/ui/TeDziennikFormika.h"
@@ -77,7 +80,10 @@ void AddModules()
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
+    AddStartupModule("odsetki", [] { ShowStatus("Odczytuję stawki odsetek..."); LoadInterestRates(); },
+                     StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
+    AddShutdownModule("odsetki", SaveInterestRates);
     AddShutdownModule("kopie zapasowe", StoreBackupSettings);
     AddShutdownModule("bazy danych", CloseAllBases);  // frees them; every change was saved at once
 }
@@ -91,6 +97,9 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kCloneTrip, [] { CloneTrip(); });
     RegisterLauncherAction(launcher::kNewTransfer, [] { OpenNewTransfer(); });
     RegisterLauncherAction(launcher::kNewZusPayment, [] { OpenNewZusPayment(); });
+    RegisterLauncherAction(launcher::kNewTaxPayment, [] { OpenNewTaxPayment(); });
+    SetZusPaymentWizard(OpenNewZusPayment);  // the transfers window starts them too
+    SetTaxPaymentWizard(OpenNewTaxPayment);
     RegisterLauncherAction(launcher::kTripList, [] { OpenTripList(); });
     RegisterLauncherAction(launcher::kNewTrip, [] { NewTrip(); });
     RegisterLauncherAction(launcher::kDatabaseEditor, [] { OpenDatabaseEditor(); });

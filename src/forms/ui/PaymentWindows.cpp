@@ -1,8 +1,10 @@
 #include "forms/ui/PaymentWindows.h"
 
+#include "forms/TaxPaymentOrder.h"
 #include "forms/TransferOrder.h"
 #include "forms/ui/TeEdytujPrzelew.h"
 #include "forms/ui/TeNowyPrzelew.h"
+#include "forms/ui/TeNowyPrzelewPodatki.h"
 #include "forms/ui/TeOpcjePrzelewow.h"
 #include "payments/DocumentKinds.h"
 #include "forms/PrintDispatcher.h"
@@ -17,11 +19,11 @@
 #include <QApplication>
 
 namespace {
-// Transfers only: the social-insurance and tax payments have pages of their own.
+// Transfers and tax payments (the dialog's page "Podatkowy"); the social-insurance payments have
+// windows of their own.
 bool IsTransferKind(int kind)
 {
-    return IsPaymentKind(kind) && kind != 3 && kind != 9 && kind != 13 && kind != 25 && kind != 36 && kind != 37 &&
-           kind != 40;
+    return IsPaymentKind(kind) && kind != 3 && kind != 9 && kind != 13 && kind != 25;
 }
 
 // The copy the dialog works on; an empty one when no entry is given.
@@ -84,6 +86,7 @@ void CloneTransfer() { ClonePayment(PickTransfer("Który przelew chcesz sklonowa
 void InstallTransferWindows()
 {
     SetNewTransferWindow([](const NewTransferPrefill* prefill) { return ShowNewTransfer(prefill); });
+    SetTaxWizardWindow(ShowNewTaxPayment);
     SetPaymentEntryEditor([](TDziennikItem& entry) { return EditPayment(&entry); });
     RegisterStoredPaymentReprinters();
     SetTransferOptionsOpener([] {

@@ -2,9 +2,11 @@
 
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
+#include "forms/ui/TaxEntryPage.h"
 #include "forms/ui/TransferPartyPage.h"
 #include "forms/ui/ZusEntryPage.h"
 #include "payments/ZusPaymentBlock.h"
+#include "payments/TaxPayment.h"
 #include "payments/TDziennikItem.h"
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
@@ -119,6 +121,14 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem& entry, Mode mode, QWidget* paren
         tabs->setCurrentWidget(zus_);
         for (QWidget* w : std::initializer_list<QWidget*>{recipient_, title_, form_, amount_, printAmount_, nip_})
             w->hide();
+    } else if (IsTaxKind(entry.Kind())) {  // the office, title and form are those of the tax page
+        tax_ = new TaxEntryPage(tabs);
+        tabs->addTab(tax_, "Podatkowy");
+        tabs->setCurrentWidget(tax_);
+        tabs->tabBar()->show();
+        for (QWidget* w : {static_cast<QWidget*>(recipient_), static_cast<QWidget*>(title_),
+                           static_cast<QWidget*>(form_)})
+            w->setEnabled(false);
     }
 
     auto* ok = new QPushButton(mode == Mode::Plan ? "Zaplanuj" : mode == Mode::Print ? "Wydrukuj" : "OK", this);
@@ -155,6 +165,8 @@ void TeEdytujPrzelew::Show()
     form_->setCurrentIndex(ChoiceOfKind(entry_.Kind()));
     if (zus_)
         zus_->Show(entry_);
+    if (tax_)
+        tax_->Load(entry_);
 }
 
 void TeEdytujPrzelew::Store()
@@ -167,8 +179,9 @@ void TeEdytujPrzelew::Store()
     }
     const TDane payer = payer_->Fields();
     const TDane recipient = recipient_->Fields();
-    CheckFormTitle(title_->text().trimmed());
-    if (!recipient.Konto.isEmpty())
+    if (!tax_)
+        CheckFormTitle(title_->text().trimmed());
+    if (!tax_ && !recipient.Konto.isEmpty())
         CheckRecipientAccount(recipient.Konto);
     const Money amount = ParseMoneyStrict(amount_->text());
     entry_.SetConfirmed(confirmed_->isChecked());
@@ -184,6 +197,11 @@ void TeEdytujPrzelew::Store()
     entry_.SetKind(KindOfChoice(form_->currentIndex()));
     if (zus_)
         zus_->Store(entry_);  // the block, its sum as the amount, the form's kind and the payer's NIP
+    if (tax_) {
+        entry_.SetKind(kTaxKindFull);  // the tax page chooses among the tax forms
+        entry_.SetTitle(title_->text().trimmed());
+        tax_->Store(entry_);
+    }
 }
 
 void TeEdytujPrzelew::Ok()

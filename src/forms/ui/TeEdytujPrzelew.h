@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class TDziennikItem;
+class TaxEntryPage;
 class TransferPartyPage;
 class ZusEntryPage;
 
@@ -41,4 +42,5 @@ private:
     QCheckBox* cash_ = nullptr;
     QComboBox* form_ = nullptr;
     ZusEntryPage* zus_ = nullptr;  // social-insurance entries only
+    TaxEntryPage* tax_ = nullptr;  // the tax kinds only
 };
