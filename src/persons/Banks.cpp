@@ -84,6 +84,8 @@ std::vector<std::unique_ptr<TBAnk>> ReadKirBanks(const QByteArray& fileBytes)
     for (QString line : FromCp1250(fileBytes).split(QRegularExpression("\r\n|\n|\r"))) {
         if (line.count('\t') <= 4)
             continue;
+        if (banks.size() > size_t(kShortListLimit))
+            break;  // the bank base refuses more anyway; a huge file must not become records first
         SpaceAbbreviations(line);
         banks.push_back(BankOfLine(line.split('\t')));
     }

@@ -48,13 +48,16 @@ TEST_P(FuzzReplay, KeptInputsEndQuicklyAndKeepTheirPromises)
         QFile file(input.absoluteFilePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        const long peakBefore = PeakMegabytes();
         QElapsedTimer timer;
         timer.start();
         target.entry(bytes, scratch);
         // Generous for a loaded machine: the fuzzer's own limit is far stricter on its inputs.
         EXPECT_LT(timer.elapsed(), 10000);
+        // The peak can only show growth beyond the earlier inputs' peak: a reader that holds far
+        // more than its input (a record per few bytes) still shows on the large kept inputs.
+        EXPECT_LE(PeakMegabytes() - peakBefore, 64 + 32 * bytes.size() / (1024 * 1024));
     }
-    EXPECT_LT(PeakMegabytes(), 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, testing::ValuesIn(kTargets),
