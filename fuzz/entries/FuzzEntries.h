@@ -13,6 +13,7 @@ void FuzzCompressedFile(const QByteArray& bytes, const QString& scratch); // an 
 void FuzzPersonCsv(const QByteArray& bytes, const QString& scratch);      // the person import (CSV)
 void FuzzPerDiemRates(const QByteArray& bytes, const QString& scratch);   // the per-diem rates table
 void FuzzBankLists(const QByteArray& bytes, const QString& scratch);      // the bank register and the clearing house's list
+void FuzzTaxOfficeList(const QByteArray& bytes, const QString& scratch);  // the tax offices imported from a text file
 
 // Writes bytes to a file of the scratch folder and returns its path.
 QString ScratchFile(const QString& scratch, const QString& name, const QByteArray& bytes);

@@ -22,6 +22,7 @@ const Target kTargets[] = {
     {"person_csv", FuzzPersonCsv},
     {"per_diem_rates", FuzzPerDiemRates},
     {"bank_lists", FuzzBankLists},
+    {"tax_office_list", FuzzTaxOfficeList},
 };
 
 // The peak resident memory of this process so far, in MB.
