@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 
 namespace {
@@ -24,6 +25,9 @@ const Target kTargets[] = {
     {"bank_lists", FuzzBankLists},
     {"tax_office_list", FuzzTaxOfficeList},
 };
+
+// Test names and messages name the target, not its bytes.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 // The peak resident memory of this process so far, in MB.
 long PeakMegabytes()
