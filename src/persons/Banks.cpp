@@ -78,22 +78,32 @@ QString BankOfAccount(const QString& text)
     return "» nie rozpoznany bank";
 }
 
+std::vector<std::unique_ptr<TBAnk>> ReadKirBanks(const QByteArray& fileBytes)
+{
+    std::vector<std::unique_ptr<TBAnk>> banks;
+    for (QString line : FromCp1250(fileBytes).split(QRegularExpression("\r\n|\n|\r"))) {
+        if (line.count('\t') <= 4)
+            continue;
+        if (banks.size() > size_t(kShortListLimit))
+            break;  // the bank base refuses more anyway; a huge file must not become records first
+        SpaceAbbreviations(line);
+        banks.push_back(BankOfLine(line.split('\t')));
+    }
+    return banks;
+}
+
 void ImportBanksFromKir(const QString& file)
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         RaiseUserError("Nie udało się odczytać pliku " + file);
-    const QStringList lines = FromCp1250(input.readAll()).split(QRegularExpression("\r\n|\n|\r"));
+    std::vector<std::unique_ptr<TBAnk>> read = ReadKirBanks(input.readAll());
 
     tZunList* banks = BanksBase();
     banks->Unloaded = false;  // what the file holds is replaced, not read
     banks->FreeAll();
-    for (QString line : lines) {
-        if (line.count('\t') <= 4)
-            continue;
-        SpaceAbbreviations(line);
-        banks->Add(BankOfLine(line.split('\t')));
-    }
+    for (auto& bank : read)
+        banks->Add(std::move(bank));
     banks->SaveToFile(BaseFilePath(banks), true);
     // The account look-up searches the branch list: the clearing house's list replaces the one
     // the program came with.

@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class TBAnk;
 
@@ -13,6 +16,9 @@ QString BankOfAccount(const QString& text);
 // rebuilds the branch list the account look-up searches from it
 // and tells how many banks it holds. Lines that are not branches are skipped.
 void ImportBanksFromKir(const QString& file);
+// The branches of the clearing house's list (Windows-1250, one tab-separated line per branch); at
+// most one more than a base can hold (kShortListLimit), which the bank base then refuses.
+std::vector<std::unique_ptr<TBAnk>> ReadKirBanks(const QByteArray& fileBytes);
 
 // The branch list rebuilt from the bank base, one branch per bank, and saved.
 bool RebuildBranchList();

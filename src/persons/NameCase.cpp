@@ -64,8 +64,10 @@ QString NameCase(const QString& text)
     for (int i = 0; i < out.size(); ++i) {
         if (!out[i].isLetter() || !StartsWord(out, i))
             continue;
-        const QString word = WordAt(out, i);
         const bool blankStart = i == 0 || out[i - 1].isSpace();
+        // Only a word after a blank is looked at whole; one after "-", "(" ... only gets its capital,
+        // so that a long run of such words ("a-a-a-...") stays linear.
+        const QString word = blankStart ? WordAt(out, i) : QString();
         if (blankStart && IsRomanNumeral(word)) {
             out.replace(i, word.size(), word.toUpper());
         } else if (blankStart && (word == "w" || word == "z")) {

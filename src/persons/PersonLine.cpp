@@ -65,6 +65,10 @@ std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileByt
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
+        // One person more than any base can hold is enough for the refusal: a file of millions of
+        // short lines must not become millions of records first.
+        if (persons.size() > size_t(kShortListLimit))
+            break;
         if (!line.contains('\t') && line.count(';') > 10)
             line.replace(';', '\t');
         auto person = std::make_shared<tZunItem>();

@@ -25,7 +25,8 @@ TDane ReadPersonLine(const QString& line);
 
 // The persons of an import file: every line that is not empty after trimming is one person; a line
 // without a TAB and with more than 10 semicolons is separated by semicolons. The text is UTF-8 when
-// it reads as such, otherwise Windows-1250 (the program's own files).
+// it reads as such, otherwise Windows-1250 (the program's own files). Reading stops one person past
+// the most a base can hold (kShortListLimit): more is refused whole anyway.
 std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileBytes);
 // The person lines of every person of a list, each ended by CRLF, in Windows-1250.
 QByteArray PersonLinesText(tZunList& list);

@@ -119,6 +119,7 @@ TEST(NameCase, IdentifiersAddressesLegalFormsAndNumeralsAreLeftAlone)
         {"ZYGMUNTA III WAZY", "Zygmunta III Wazy"},
         {"pułk xiv", "Pułk XIV"},
         {"MIX I MAX", "Mix I Max"},
+        {"kowalska-nowak-wiśniewska", "Kowalska-Nowak-Wiśniewska"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NameCase(c.text), c.cased) << c.text.toStdString();
@@ -131,6 +132,27 @@ TEST_F(Banks, ImportOfAMissingFileKeepsTheBase)
     BanksBase()->Add(std::move(bank));
     EXPECT_THROW(ImportBanksFromKir(kKirFile + ".brak"), ZunError);
     EXPECT_EQ(BanksBase()->Count(), 1);
+}
+
+// A list of more branches than the base holds is refused and the file of the base stays as it was,
+// however long the list (the reader stops one branch past the limit).
+TEST_F(Banks, ListOfMoreBranchesThanTheBaseHoldsIsRefused)
+{
+    ImportBanksFromKir(kKirFile);
+    const QString baseFile = BaseFilePath(BanksBase());
+    QFile before(baseFile);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray saved = before.readAll();
+    const QString huge = CurrentTestRoot().File("kir-duzy.txt");
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int k = 0; k < 2 * kShortListLimit; ++k)
+        file.write("1010" + QByteArray::number(1000 + k % 9000) + "\t10100000\tNBP\tNarodowy\tBank\t1\tul. Świętokrzyska 11\t00-919\tWarszawa\r\n");
+    file.close();
+    EXPECT_THROW(ImportBanksFromKir(huge), ZunError);
+    QFile after(baseFile);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), saved);
 }
 
 TEST_F(Banks, BranchListRebuiltFromBanks)

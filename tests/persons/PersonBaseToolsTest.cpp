@@ -309,6 +309,26 @@ TEST_F(PersonBaseTools, ImportAppendsOnlyWhatTheBaseCanHold)
     EXPECT_EQ(AppendPersonLines(*contractors, "x\r\n"), 1);
 }
 
+// A file of more persons than a base holds is refused whole, however far beyond the limit it goes
+// (the reader stops one person past it); a file of exactly as many fills an empty base.
+TEST_F(PersonBaseTools, ImportOfMorePersonsThanABaseHoldsIsRefusedWhole)
+{
+    for (const int persons : {kShortListLimit, kShortListLimit + 1, 3 * kShortListLimit}) {
+        SCOPED_TRACE(persons);
+        QByteArray file;
+        for (int k = 0; k < persons; ++k)
+            file += "o" + QByteArray::number(k) + "\r\n";
+        tZunList list;
+        if (persons <= kShortListLimit) {
+            EXPECT_EQ(AppendPersonLines(list, file), persons);
+            EXPECT_EQ(list.Count(), persons);
+        } else {
+            EXPECT_THROW(AppendPersonLines(list, file), ZunError);
+            EXPECT_EQ(list.Count(), 0);
+        }
+    }
+}
+
 TEST_F(PersonBaseTools, MergeCountsDuplicatesForeignRecordsAndEmptySlots)
 {
     tZunList* users = OpenEmptyBase(kUsersKind);
