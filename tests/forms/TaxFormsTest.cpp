@@ -19,14 +19,6 @@
 #include <QFile>
 
 namespace {
-PrinterMetrics LandscapeA4(int dpi)
-{
-    PrinterMetrics m = A4Metrics(dpi);
-    std::swap(m.paperWidth, m.paperHeight);
-    std::swap(m.printableWidth, m.printableHeight);
-    return m;
-}
-
 // The fixture's sample order, for tests outside the fixture.
 struct Orders : FormsTest {
     using FormsTest::Sample;
