@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr int kWritingCursor = 181;
@@ -42,6 +43,21 @@ QString PathMissingText(const QString& fileName)
 }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+// The memory the last body was made in, for the next: saving every base after every change makes
+// the same bodies again and again, and memory already in use costs no fresh pages.
+QByteArray& SpareBody()
+{
+    static QByteArray spare;
+    return spare;
+}
+
+void KeepSpareBody(tZunStream& stream)
+{
+    QByteArray body = stream.TakeBytes();
+    if (body.capacity() > SpareBody().capacity())
+        SpareBody() = std::move(body);
+}
 bool FolderExists(const QString& path) { return QFileInfo(path).absoluteDir().exists(); }
 }  // namespace
 
@@ -158,7 +174,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
     // The body is made before the small copy, which it does not touch: a body the file already holds
     // needs no new file (see RenewUnchangedFile). An error in making it is reported where the chain
     // always reported it, after the small copy.
-    tZunStream stream;
+    tZunStream stream(std::exchange(SpareBody(), QByteArray()), tZunStream::InRoom{});
     std::exception_ptr storeError;
     try {
         stream.WideCounts = WideCounts;
@@ -169,8 +185,10 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         storeError = std::current_exception();
     }
     SetProgramCursor(0);
-    if (!storeError && FileHolds(fileName, stream.Bytes()) && RenewUnchangedFile(fileName, makeSmallCopy))
+    if (!storeError && FileHolds(fileName, stream.Bytes()) && RenewUnchangedFile(fileName, makeSmallCopy)) {
+        KeepSpareBody(stream);
         return true;
+    }
     std::optional<SmallCopyBeforeReplace> smallCopy;
     if (makeSmallCopy && FileExists(fileName)) {
         CursorScope copying(kCopyingCursor);
@@ -201,12 +219,14 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         FileName = fileName;
         FileSize = qint32(FileSizeOf(fileName));
         FileTime = FileTimeOf(fileName);
-        RememberFile(fileName, stream.Bytes(), IdentityOf(fileName));
+        // A copy of its own: the stream's memory is kept for the next body.
+        RememberFile(fileName, QByteArray(stream.Bytes().constData(), stream.Size()), IdentityOf(fileName));
         written = true;
     } catch (const std::exception& e) {
         LastStorageError() = ErrorText(e);
     }
     SetProgramCursor(0);
+    KeepSpareBody(stream);
     if (!written)
         Warn("Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę.\r\n"
              "Porady znajdziesz w dziale pomocy technicznej na stronie " + MakerWebSite() + "\r\n" +
