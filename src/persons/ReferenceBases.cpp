@@ -7,8 +7,7 @@
 
 #include <QFileInfo>
 
-namespace {
-QString ConfiguredName(int kind)
+QString ConfiguredBaseName(int kind)
 {
     if (kind == kBanksKind)
         return ProgramFolderPath() + "banki.dat";
@@ -17,11 +16,13 @@ QString ConfiguredName(int kind)
     return {};
 }
 
+namespace {
+
 tZunList* Opened(int kind)
 {
     if (tZunList* base = FindOpenBase(kind))
         return base;
-    QString fileName = ConfiguredName(kind);
+    QString fileName = ConfiguredBaseName(kind);
     std::unique_ptr<tZunList> base = MakeBaseList(kind);
     base->OpenBase(kind, fileName);
     return KeepBase(std::move(base));
@@ -40,5 +41,5 @@ QString BaseFilePath(tZunList* base)
 {
     if (!base->FileName.isEmpty())
         return base->FileName;
-    return ResolveBasePath(base->BaseKind, ConfiguredName(base->BaseKind), false);
+    return ResolveBasePath(base->BaseKind, ConfiguredBaseName(base->BaseKind), false);
 }

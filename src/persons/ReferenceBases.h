@@ -22,3 +22,6 @@ tZunList* PostalCodesBase();
 bool HasBaseFile(tZunList* base);
 // Where a reference base is written: its file, or where its file belongs when it has none yet.
 QString BaseFilePath(tZunList* base);
+// The file name the program gives a kind when it opens it (the banks and their branches live in the
+// program's data folder); empty for the others, whose registry entry or default name decides.
+QString ConfiguredBaseName(int kind);

@@ -6,10 +6,13 @@
 namespace {
 constexpr QChar kBar = '|';
 
-// A pair is written once when both values agree.
-QString PackPair(const QString& first, const QString& second)
+// A pair is written once when both values agree; joined straight into the stream otherwise.
+void WritePair(tZunStream& stream, const QString& first, const QString& second)
 {
-    return first == second ? first : first + kBar + second;
+    if (first == second)
+        stream.WriteString(first);
+    else
+        stream.WriteJoined({first, second}, '|');
 }
 
 // A field without "|" gives both values; otherwise an empty part takes the other part's text,
@@ -80,14 +83,14 @@ void TDane::Store(tZunStream& stream) const
 {
     for (const QString* text : {&id, &Nazwa, &ImieNazwisko, &Firma})
         stream.WriteString(*text);
-    stream.WriteString(PackPair(Adres, AdresWysylki));
-    stream.WriteString(PackPair(Kod, KodWysylki));
-    stream.WriteString(PackPair(Miasto, MiastoWysylki));
+    WritePair(stream, Adres, AdresWysylki);
+    WritePair(stream, Kod, KodWysylki);
+    WritePair(stream, Miasto, MiastoWysylki);
     for (const QString* text : {&Bank, &Konto, &NIP, &Regon, &PEsel})
         stream.WriteString(*text);
-    stream.WriteString(PackPair(Paszport, samochod));
-    stream.WriteString(Dowod + kBar + dowodWystawca + kBar + dowodDataW);
-    stream.WriteString(email + kBar + www);
+    WritePair(stream, Paszport, samochod);
+    stream.WriteJoined({Dowod, dowodWystawca, dowodDataW}, '|');
+    stream.WriteJoined({email, www}, '|');
     for (const QString* text : {&telefon, &faks, &komorka})
         stream.WriteString(*text);
 }

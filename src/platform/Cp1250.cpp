@@ -1,6 +1,6 @@
 #include "platform/Cp1250.h"
 
-#include <QHash>
+#include <array>
 
 namespace {
 // Unicode code points of the bytes 0x80..0xFF in Windows-1250. The five bytes the code page leaves
@@ -23,12 +23,18 @@ constexpr char16_t kHighHalf[128] = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-const QHash<char16_t, char>& EncodeTable()
+// Every code point of the code page lies below this one: one flat table answers any character.
+constexpr char16_t kEncodedEnd = 0x2200;
+
+const std::array<char, kEncodedEnd>& EncodeTable()
 {
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> t;
+    static const std::array<char, kEncodedEnd> table = [] {
+        std::array<char, kEncodedEnd> t;
+        t.fill('?');
+        for (int i = 0; i < 0x80; ++i)
+            t[size_t(i)] = char(i);
         for (int i = 0; i < 128; ++i)
-            t.insert(kHighHalf[i], char(0x80 + i));
+            t[kHighHalf[i]] = char(0x80 + i);
         return t;
     }();
     return table;
@@ -40,9 +46,7 @@ char ToCp1250Char(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80)
         return char(u);
-    const auto& table = EncodeTable();
-    const auto it = table.constFind(u);
-    return it == table.constEnd() ? '?' : it.value();
+    return u < kEncodedEnd ? EncodeTable()[u] : '?';
 }
 
 QChar FromCp1250Char(unsigned char byte)

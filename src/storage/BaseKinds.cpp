@@ -132,14 +132,14 @@ QString DataFolder()
     return SamePath(folder, DesktopFolder()) ? DocumentsFolder() : folder;
 }
 
-QString ResolveBasePath(int kind, const QString& configuredName, bool search)
+QString RememberedBasePath(int kind, const QString& configuredName)
 {
     const BaseKindInfo& info = BaseKind(kind);
     if (info.registryName.isEmpty())
         return configuredName;
     QString stored = ReadRegString(1, kBasePathsKey, info.registryName, {});
     stored = ReadRegString(2, kBasePathsKey, info.registryName, stored);
-    QString path = stored.isEmpty() ? configuredName : PathFromStore(stored);
+    const QString path = stored.isEmpty() ? configuredName : PathFromStore(stored);
 
     QFileInfo split(path);
     QString fileName = path.isEmpty() || path.endsWith('/') ? QString() : split.fileName();
@@ -148,7 +148,15 @@ QString ResolveBasePath(int kind, const QString& configuredName, bool search)
     QString folder = path.contains('/') ? split.absolutePath() + "/" : QString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = DataFolder();
-    path = folder + fileName;
+    return folder + fileName;
+}
+
+QString ResolveBasePath(int kind, const QString& configuredName, bool search)
+{
+    const BaseKindInfo& info = BaseKind(kind);
+    if (info.registryName.isEmpty())
+        return configuredName;
+    QString path = RememberedBasePath(kind, configuredName);
 
     if (!QFileInfo::exists(path) && search) {
         const QString candidate = SearchForFile(info);

@@ -31,6 +31,9 @@ void ForgetBasePaths();  // every kind unresolved again (tests, a restored data 
 
 // The default data folder, ending with "/".
 QString DataFolder();
+// The file a kind's base is kept in as the registry or the configured name says, falling back to the
+// data folder: no search, no question, nothing remembered.
+QString RememberedBasePath(int kind, const QString& configuredName);
 // Finds (and, with search, looks for and offers) the file of a kind; remembers it when its folder
 // exists. Returns the full path.
 QString ResolveBasePath(int kind, const QString& configuredName, bool search);

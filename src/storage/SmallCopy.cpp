@@ -5,14 +5,13 @@
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "storage/FileIdentity.h"
 #include "storage/SafeFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <QHash>
 
 namespace {
 bool SettingIsTrue(const QString& name, bool defaultValue)
@@ -55,8 +54,17 @@ bool MayLink(const QString& baseFile)
     return !info.isSymLink() && info.permissions().testFlag(QFile::WriteOwner);
 }
 
-// Gives the file the current time, as a file just written has.
-void StampNow(const QString& path) { ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0); }
+// Small copies known to hold exactly the bytes of their base file: each with how the copy and the
+// base were when that was last so.
+struct KnownCopy {
+    FileIdentity copy;
+    FileIdentity base;
+};
+QHash<QString, KnownCopy>& KnownCopies()
+{
+    static QHash<QString, KnownCopy> copies;
+    return copies;
+}
 
 // MakeSmallCopy; with linkedCopy, the copy is made as a hard link when possible and its name
 // returned there (left empty for a real copy). The new copy takes the old one's place in one
@@ -68,6 +76,7 @@ bool MakeCopy(const QString& baseFile, bool prune, QString* linkedCopy)
         if (!settings.make || !QFileInfo(baseFile).isFile())
             return false;
         const QString copy = SmallCopyName(baseFile, Today());
+        KnownCopies().remove(copy);  // it will hold the base as it is before this save
         bool linked = false;
         if (!ReplaceWithCopy(copy, baseFile, linkedCopy && MayLink(baseFile), &linked))
             return false;
@@ -102,6 +111,35 @@ void SmallCopyBeforeReplace::BaseReplaced()
 {
     if (linkedCopy_.isEmpty())
         return;
-    StampNow(linkedCopy_);
+    TouchFile(linkedCopy_);
     linkedCopy_.clear();
+}
+
+SmallCopyOfUnchanged::SmallCopyOfUnchanged(const QString& baseFile, bool prune) : baseFile_(baseFile)
+{
+    try {
+        const SmallCopySettings settings = ReadSmallCopySettings();
+        if (!settings.make || !QFileInfo(baseFile).isFile())
+            return;
+        const QString copy = SmallCopyName(baseFile, Today());
+        const auto known = KnownCopies().constFind(copy);
+        const bool current = known != KnownCopies().constEnd() && known->copy == IdentityOf(copy) &&
+                             known->base == IdentityOf(baseFile);
+        if (current ? !TouchFile(copy) : !ReplaceWithCopy(copy, baseFile, false)) {
+            KnownCopies().remove(copy);
+            return;
+        }
+        KnownCopies().insert(copy, {IdentityOf(copy), IdentityOf(baseFile)});
+        copy_ = copy;
+        if (prune && settings.pruneAutomatically)
+            PruneOldSmallCopies(baseFile, copy, settings.pruneAfterDays);
+    } catch (const std::exception&) {
+    }
+}
+
+void SmallCopyOfUnchanged::BaseTouched()
+{
+    const auto known = KnownCopies().find(copy_);
+    if (!copy_.isEmpty() && known != KnownCopies().end())
+        known->base = IdentityOf(baseFile_);
 }

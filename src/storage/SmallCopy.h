@@ -45,3 +45,19 @@ private:
     QString baseFile_;
     QString linkedCopy_;  // empty: no link outstanding
 };
+
+// The small copy of a save that leaves the base file as it is, because the bytes to be saved are
+// the ones it holds: the copy of this period is then a copy of the file as it is. When the copy is
+// known to be exactly that already (made by such a save from this very file, both untouched since),
+// only its time is renewed, as a new copy would have it; otherwise a real copy is made. Old copies
+// are pruned as by MakeSmallCopy.
+class SmallCopyOfUnchanged {
+public:
+    SmallCopyOfUnchanged(const QString& baseFile, bool prune);
+    // Call once the base file's time has been renewed, so the copy stays known as its copy.
+    void BaseTouched();
+
+private:
+    QString baseFile_;
+    QString copy_;  // empty: no copy made
+};

@@ -1,4 +1,5 @@
 #pragma once
+#include "storage/FileIdentity.h"
 #include "storage/ZunObject.h"
 #include "storage/ZunPersistent.h"
 
@@ -103,6 +104,18 @@ public:
 
 protected:
     std::vector<Item> items_;
+
+private:
+    // The bytes of the file as this list last read or wrote it, and the file as it was then. A save
+    // whose body is byte for byte those bytes, over that file untouched since, leaves the file as it
+    // is and renews its time (RenewUnchangedFile): the same file, small copy and times as a rewrite
+    // would leave, without writing the same bytes again.
+    QByteArray savedBytes_;
+    QString savedPath_;
+    FileIdentity savedIdentity_;
+    void RememberFile(const QString& fileName, const QByteArray& bytes, const FileIdentity& identity);
+    bool FileHolds(const QString& fileName, const QByteArray& bytes) const;
+    bool RenewUnchangedFile(const QString& fileName, bool makeSmallCopy);
 };
 
 // A list that stores one flag byte more after its body.

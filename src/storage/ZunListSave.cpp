@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr int kWritingCursor = 181;
@@ -41,6 +43,21 @@ QString PathMissingText(const QString& fileName)
 }
 
 bool FileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+// The memory the last body was made in, for the next: saving every base after every change makes
+// the same bodies again and again, and memory already in use costs no fresh pages.
+QByteArray& SpareBody()
+{
+    static QByteArray spare;
+    return spare;
+}
+
+void KeepSpareBody(tZunStream& stream)
+{
+    QByteArray body = stream.TakeBytes();
+    if (body.capacity() > SpareBody().capacity())
+        SpareBody() = std::move(body);
+}
 bool FolderExists(const QString& path) { return QFileInfo(path).absoluteDir().exists(); }
 }  // namespace
 
@@ -55,9 +72,11 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
             LastStorageError() = ReadErrorText(fileName, ReadObstacle(fileName));
         return false;
     }
+    const FileIdentity before = IdentityOf(fileName);
     QByteArray bytes;
     if (!ReadWholeFile(fileName, bytes, LastStorageError()))
         return false;
+    const QByteArray read = bytes;  // shared, not copied
     tZunStream stream(std::move(bytes));
     try {
         LoadFromStream(stream);
@@ -70,6 +89,8 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     FileName = fileName;
     FileSize = qint32(FileSizeOf(fileName));
     FileTime = FileTimeOf(fileName);
+    // Only a file that did not change while it was read is known to hold what was read.
+    RememberFile(fileName, read, IdentityOf(fileName) == before ? before : FileIdentity{});
     return true;
 }
 
@@ -150,6 +171,24 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
             return false;
         }
     }
+    // The body is made before the small copy, which it does not touch: a body the file already holds
+    // needs no new file (see RenewUnchangedFile). An error in making it is reported where the chain
+    // always reported it, after the small copy.
+    tZunStream stream(std::exchange(SpareBody(), QByteArray()), tZunStream::InRoom{});
+    std::exception_ptr storeError;
+    try {
+        stream.WideCounts = WideCounts;
+        stream.Reserve(qint64(FileSize) + FileSize / 8);  // the last size is the best guess
+        SetProgramCursor(kWritingCursor);
+        StoreToStream(stream);
+    } catch (...) {
+        storeError = std::current_exception();
+    }
+    SetProgramCursor(0);
+    if (!storeError && FileHolds(fileName, stream.Bytes()) && RenewUnchangedFile(fileName, makeSmallCopy)) {
+        KeepSpareBody(stream);
+        return true;
+    }
     std::optional<SmallCopyBeforeReplace> smallCopy;
     if (makeSmallCopy && FileExists(fileName)) {
         CursorScope copying(kCopyingCursor);
@@ -157,11 +196,9 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
     }
     bool written = false;
     try {
-        tZunStream stream;
-        stream.WideCounts = WideCounts;
-        stream.Reserve(qint64(FileSize) + FileSize / 8);  // the last size is the best guess
+        if (storeError)
+            std::rethrow_exception(storeError);
         SetProgramCursor(kWritingCursor);
-        StoreToStream(stream);
         const qint64 newSize = stream.Size();
         const qint64 oldSize = FileExists(fileName) ? FileSizeOf(fileName) : 0;
         if (FileExists(fileName) && newSize < 0.5 * double(oldSize)) {
@@ -175,22 +212,64 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
                 RaiseUserError("Nie zapisuję nowego pliku!");
         }
         CheckWritable(fileName);
+        RememberFile({}, {}, {});  // the file is being replaced: what it held no longer counts
         ReplaceFile(fileName, stream.Bytes());
         if (smallCopy)
             smallCopy->BaseReplaced();
         FileName = fileName;
         FileSize = qint32(FileSizeOf(fileName));
         FileTime = FileTimeOf(fileName);
+        // A copy of its own: the stream's memory is kept for the next body.
+        RememberFile(fileName, QByteArray(stream.Bytes().constData(), stream.Size()), IdentityOf(fileName));
         written = true;
     } catch (const std::exception& e) {
         LastStorageError() = ErrorText(e);
     }
     SetProgramCursor(0);
+    KeepSpareBody(stream);
     if (!written)
         Warn("Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę.\r\n"
              "Porady znajdziesz w dziale pomocy technicznej na stronie " + MakerWebSite() + "\r\n" +
              LastStorageError());
     return written;
+}
+
+void tZunList::RememberFile(const QString& fileName, const QByteArray& bytes, const FileIdentity& identity)
+{
+    savedPath_ = identity.Exists() ? fileName : QString();
+    savedBytes_ = identity.Exists() ? bytes : QByteArray();
+    savedIdentity_ = identity;
+}
+
+bool tZunList::FileHolds(const QString& fileName, const QByteArray& bytes) const
+{
+    return !savedPath_.isEmpty() && fileName == savedPath_ && bytes == savedBytes_ &&
+           IdentityOf(fileName) == savedIdentity_;
+}
+
+// The rest of the chain for a body the file already holds: the small copy (the file as it is), the
+// attribute check, and the file's time renewed as a rewrite would renew it. False when the time
+// cannot be renewed: the caller then writes the file as always.
+bool tZunList::RenewUnchangedFile(const QString& fileName, bool makeSmallCopy)
+{
+    std::optional<SmallCopyOfUnchanged> smallCopy;
+    if (makeSmallCopy) {
+        CursorScope copying(kCopyingCursor);
+        smallCopy.emplace(fileName, true);
+    }
+    SetProgramCursor(kWritingCursor);
+    CheckWritable(fileName);
+    const bool touched = TouchFile(fileName);
+    SetProgramCursor(0);
+    if (!touched)
+        return false;
+    if (smallCopy)
+        smallCopy->BaseTouched();
+    FileName = fileName;
+    FileSize = qint32(FileSizeOf(fileName));
+    FileTime = FileTimeOf(fileName);
+    savedIdentity_ = IdentityOf(fileName);
+    return true;
 }
 
 bool tZunList::SaveEmergencyCopy(const QString& fileName)

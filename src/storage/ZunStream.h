@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // An in-memory byte stream that writes and reads the program's stored fields: little-endian
 // integers, doubles, Windows-1250 string fields and whole object records. Reading past the end
@@ -17,6 +18,17 @@ class tZunStream {
 public:
     tZunStream() = default;
     explicit tZunStream(QByteArray bytes) : data_(std::move(bytes)), size_(data_.size()) {}
+    // An empty stream that writes into the memory of room (whatever room holds is overwritten), so
+    // a body made again and again reuses pages already in use.
+    struct InRoom {};
+    tZunStream(QByteArray room, InRoom) : data_(std::move(room)) {}
+    // The bytes, the stream left empty; the memory beyond them stays with the array.
+    QByteArray TakeBytes()
+    {
+        Bytes();
+        size_ = pos_ = 0;
+        return std::exchange(data_, QByteArray());
+    }
 
     bool WideCounts = false;  // list bodies use 32-bit counts
 
