@@ -3,6 +3,7 @@
 #include "platform/Cp1250.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -11,8 +12,9 @@ constexpr int kReadBuffer = 201;  // characters, the terminating zero included
 
 QStringList ReadLines(const QString& file)
 {
+    // Only a regular file is read: a pipe or a device in its place would block or never end.
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
         return {};
     QString text = FromCp1250(f.readAll());
     text.remove('\r');

@@ -3,6 +3,7 @@
 #include "platform/RootFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <map>
 #include <memory>
@@ -119,8 +120,9 @@ RegistryStore::RegistryStore(QString filePath) : path_(std::move(filePath)) { Lo
 
 void RegistryStore::Load()
 {
+    // Only a regular file is read: a pipe or a device in its place would block or never end.
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const QString content = QString::fromUtf8(file.readAll());
     Key* current = nullptr;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -90,6 +91,20 @@ TEST(Registry, DamagedFileFallsBackToDefaults)
     EXPECT_EQ(ReadSetting("Main", "ok", "d"), "tak");
     EXPECT_EQ(ReadSetting("Main", "bad", "d"), "d");
     EXPECT_EQ(ReadSettingInt("Main", "num", 7), 7);
+}
+
+TEST(Settings, APipeOrADeviceInPlaceOfTheSettingsFilesReadsAsNothing)
+{
+    // A pipe nobody writes to would block the reading for ever, /dev/zero would never end.
+    ForgetRegistryStores();
+    QFile::remove(RegistryFolder() + "current_user.reg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(RegistryFolder() + "current_user.reg").constData(), 0600), 0);
+    EXPECT_EQ(ReadSetting("Main", "ok", "d"), "d");
+    ForgetRegistryStores();
+
+    QFile::remove(SharedIniPath());
+    ASSERT_TRUE(QFile::link("/dev/zero", SharedIniPath()));
+    EXPECT_EQ(ReadIni("", "Firma", "Nazwa", "dom"), "dom");
 }
 
 TEST(Settings, BooleansAndIntegers)
