@@ -10,6 +10,8 @@
 #include "storage/ZunList.h"
 #include "text/ui/TzunDateEdit.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,4 +87,18 @@ TEST_F(TaxWizardTest, MicroAccountPaymentIsRecordedAndTheWizardStaysOpen)
     EXPECT_EQ(e->Amount(), Zl(250));
     EXPECT_EQ(Get<QTabWidget>(w, "nbStrony")->currentIndex(), 0);
     EXPECT_FALSE(w.isHidden() && w.result() == QDialog::Accepted);
+}
+
+TEST_F(TaxWizardTest, FormsOrderLinkOpensTheOrderWindow)
+{
+    TeNowyPrzelewPodatki wizard;
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* window = QApplication::activeModalWidget()) {
+            opened = window->windowTitle();
+            window->close();
+        }
+    });
+    wizard.findChild<QPushButton*>("bZamowFormularze")->click();
+    EXPECT_EQ(opened, "Formularze do nadruku");
 }

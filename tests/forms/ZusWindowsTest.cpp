@@ -15,6 +15,8 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -146,4 +148,18 @@ TEST_F(ZusWindowsTest, PaymentDialogReadsAndStoresTheZusPage)
     EXPECT_NE(again.result(), QDialog::Accepted);
     EXPECT_TRUE(ZusPaymentBlock::Decode(entry->PaymentBlock).amounts[2].isEmpty());
     EXPECT_EQ(entry->Amount(), Zl(233, 61));
+}
+
+TEST_F(ZusWindowsTest, FormsOrderLinkOpensTheOrderWindow)
+{
+    TeNowyPrzelewZUS wizard;
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* window = QApplication::activeModalWidget()) {
+            opened = window->windowTitle();
+            window->close();
+        }
+    });
+    wizard.findChild<QPushButton*>("bZamowFormularze")->click();
+    EXPECT_EQ(opened, "Formularze do nadruku");
 }

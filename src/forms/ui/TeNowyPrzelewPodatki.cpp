@@ -1,6 +1,7 @@
 #include "forms/ui/TeNowyPrzelewPodatki.h"
 
 #include "forms/TaxForms.h"
+#include "forms/ui/TeZamowFormularze.h"
 #include "forms/ui/TransferPartyPage.h"
 #include "payments/LateInterest.h"
 #include "payments/TaxHistory.h"
@@ -121,8 +122,10 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget* parent) : QDialog(parent)
     connect(fastEnd, &QPushButton::clicked, this, [this] { RunGuarded([this] { Complete(); }); });
     connect(back, &QPushButton::clicked, this, [this] { Back(); });
     auto* buttons = new QHBoxLayout;
-    auto* order = new QLabel("Zamów formularze przelewu", this);  // the forms order window comes later
-    order->setEnabled(false);
+    auto* order = new QPushButton("Zamów formularze przelewu", this);
+    order->setObjectName("bZamowFormularze");
+    order->setFlat(true);
+    connect(order, &QPushButton::clicked, this, [] { RunGuarded([] { OpenFormsOrder(); }); });
     buttons->addWidget(order);
     buttons->addStretch(1);
     buttons->addWidget(fastEnd);

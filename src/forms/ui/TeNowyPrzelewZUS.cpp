@@ -1,5 +1,6 @@
 #include "forms/ui/TeNowyPrzelewZUS.h"
 
+#include "forms/ui/TeZamowFormularze.h"
 #include "persons/NumberChecks.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonPicking.h"
@@ -172,10 +173,14 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
     auto* cancel = Named(new QPushButton("Anuluj"), "bAnuluj");
     print->setDefault(true);
     connect(options, &QPushButton::clicked, this, [] { RunGuarded([] { ShowPrintSettingsHub(); }); });
+    auto* order = Named(new QPushButton("Zamów formularze przelewu"), "bZamowFormularze");
+    order->setFlat(true);
+    connect(order, &QPushButton::clicked, this, [] { RunGuarded([] { OpenFormsOrder(); }); });
     connect(print, &QPushButton::clicked, this, [this] { RunGuarded([this] { Print(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(options);
+    buttons->addWidget(order);
     buttons->addStretch(1);
     buttons->addWidget(print);
     buttons->addWidget(cancel);
