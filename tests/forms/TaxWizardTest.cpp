@@ -2,6 +2,7 @@
 // typed obligation kept, and a completed payment recorded while the wizard stays open.
 #include "PrintingJournalFixture.h"
 
+#include "ModalWindows.h"
 #include "ScriptedDialogs.h"
 #include "forms/ui/TeNowyPrzelewPodatki.h"
 #include "payments/Journal.h"
@@ -92,13 +93,5 @@ TEST_F(TaxWizardTest, MicroAccountPaymentIsRecordedAndTheWizardStaysOpen)
 TEST_F(TaxWizardTest, FormsOrderLinkOpensTheOrderWindow)
 {
     TeNowyPrzelewPodatki wizard;
-    QString opened;
-    QTimer::singleShot(0, [&] {
-        if (auto* window = QApplication::activeModalWidget()) {
-            opened = window->windowTitle();
-            window->close();
-        }
-    });
-    wizard.findChild<QPushButton*>("bZamowFormularze")->click();
-    EXPECT_EQ(opened, "Formularze do nadruku");
+    EXPECT_EQ(TitleOfWindowOpenedBy(wizard.findChild<QPushButton*>("bZamowFormularze")), "Formularze do nadruku");
 }

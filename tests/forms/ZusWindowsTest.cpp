@@ -3,6 +3,7 @@
 #include "PrintingFixture.h"
 #include "RecordingTarget.h"
 
+#include "ModalWindows.h"
 #include "ScriptedDialogs.h"
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeEdytujPrzelew.h"
@@ -153,13 +154,5 @@ TEST_F(ZusWindowsTest, PaymentDialogReadsAndStoresTheZusPage)
 TEST_F(ZusWindowsTest, FormsOrderLinkOpensTheOrderWindow)
 {
     TeNowyPrzelewZUS wizard;
-    QString opened;
-    QTimer::singleShot(0, [&] {
-        if (auto* window = QApplication::activeModalWidget()) {
-            opened = window->windowTitle();
-            window->close();
-        }
-    });
-    wizard.findChild<QPushButton*>("bZamowFormularze")->click();
-    EXPECT_EQ(opened, "Formularze do nadruku");
+    EXPECT_EQ(TitleOfWindowOpenedBy(wizard.findChild<QPushButton*>("bZamowFormularze")), "Formularze do nadruku");
 }

@@ -189,10 +189,7 @@ QWidget* TeNowyPrzelew::FormPage()
         readyLayout->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this] { Refresh(); });
     }
-    auto* order = new QPushButton("Zamów formularze przelewu", page);
-    order->setObjectName("bZamowFormularze");
-    order->setFlat(true);
-    connect(order, &QPushButton::clicked, this, [this] { RunGuarded([] { OpenFormsOrder(); }); });
+    auto* order = FormsOrderLink(page);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(plainPaper_);

@@ -122,10 +122,7 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget* parent) : QDialog(parent)
     connect(fastEnd, &QPushButton::clicked, this, [this] { RunGuarded([this] { Complete(); }); });
     connect(back, &QPushButton::clicked, this, [this] { Back(); });
     auto* buttons = new QHBoxLayout;
-    auto* order = new QPushButton("Zamów formularze przelewu", this);
-    order->setObjectName("bZamowFormularze");
-    order->setFlat(true);
-    connect(order, &QPushButton::clicked, this, [] { RunGuarded([] { OpenFormsOrder(); }); });
+    auto* order = FormsOrderLink(this);
     buttons->addWidget(order);
     buttons->addStretch(1);
     buttons->addWidget(fastEnd);

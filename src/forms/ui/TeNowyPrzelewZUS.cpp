@@ -173,9 +173,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
     auto* cancel = Named(new QPushButton("Anuluj"), "bAnuluj");
     print->setDefault(true);
     connect(options, &QPushButton::clicked, this, [] { RunGuarded([] { ShowPrintSettingsHub(); }); });
-    auto* order = Named(new QPushButton("Zamów formularze przelewu"), "bZamowFormularze");
-    order->setFlat(true);
-    connect(order, &QPushButton::clicked, this, [] { RunGuarded([] { OpenFormsOrder(); }); });
+    auto* order = FormsOrderLink();
     connect(print, &QPushButton::clicked, this, [this] { RunGuarded([this] { Print(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

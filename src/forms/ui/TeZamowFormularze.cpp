@@ -75,3 +75,11 @@ bool OpenFormsOrder()
     TeZamowFormularze window(QApplication::activeWindow());
     return window.exec() == QDialog::Accepted;
 }
+
+QPushButton* FormsOrderLink(QWidget* parent)
+{
+    auto* link = Named(new QPushButton("Zamów formularze przelewu", parent), "bZamowFormularze");
+    link->setFlat(true);
+    QObject::connect(link, &QPushButton::clicked, link, [] { RunGuarded([] { OpenFormsOrder(); }); });
+    return link;
+}

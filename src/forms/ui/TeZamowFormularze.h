@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 // "Formularze do nadruku": how many of each pre-printed form to order, the total, and
 // "Przygotuj zamówienie >", which hands the order over.
@@ -26,3 +27,5 @@ private:
 
 // The window as the wizard's link and the launcher open it; true when the order was handed over.
 bool OpenFormsOrder();
+// The link "Zamów formularze przelewu" of the payment wizards, opening the window above.
+QPushButton* FormsOrderLink(QWidget* parent = nullptr);
