@@ -28,7 +28,7 @@ QFont FillFont() { return RoleFontOf(FontRole::CzerwoneDruki).font; }
 BandItem Field(const QString& name, int left, int top, int width, int boxes, const QString& mask = {},
                bool capitals = true, int height = kRow)
 {
-    BandItem f = BandBoxField(name, left, top, width, height, boxes, mask, kBoxes | (capitals ? opwWielkieLitery : 0));
+    BandItem f = BandBoxField(name, left, top, width, height, boxes, mask, capitals ? kBoxes | opwWielkieLitery : kBoxes);
     f.ordinary = boxes == 27;  // the rows of 27 boxes take up to 50 characters as running text
     f.fill = Qt::white;
     f.font = FillFont();
