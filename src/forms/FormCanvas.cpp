@@ -62,15 +62,24 @@ void FormCanvas::CornerMarks()
 
 bool PrintFormDocument(const QString& title, const std::function<void(QPainter&)>& draw)
 {
+    return PrintFormDocument(title, 1, [&](QPainter& painter, int) { draw(painter); });
+}
+
+bool PrintFormDocument(const QString& title, int pages, const std::function<void(QPainter&, int page)>& draw)
+{
     if (!BeginDocument(title, false, false, false))
         return false;
     Canvas& canvas = JobCanvas();
     if (canvas.CanDraw()) {
         try {
-            QPainter& painter = canvas.Paint();
-            painter.save();
-            draw(painter);
-            painter.restore();
+            for (int page = 0; page < pages; ++page) {
+                if (page > 0)
+                    NewPage();
+                QPainter& painter = canvas.Paint();  // a new page may bring a new painter
+                painter.save();
+                draw(painter, page);
+                painter.restore();
+            }
         } catch (...) {
             AbandonDocument();
             throw;

@@ -53,3 +53,5 @@ private:
 // "Przerwano drukowanie."), drawn on the job's canvas (an error abandons the job), ended. True when
 // it reached the printer or a PDF.
 bool PrintFormDocument(const QString& title, const std::function<void(QPainter&)>& draw);
+// The same over several sheets: draw is called once per page (0, 1, ...), each on a new page.
+bool PrintFormDocument(const QString& title, int pages, const std::function<void(QPainter&, int page)>& draw);

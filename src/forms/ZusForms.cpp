@@ -3,6 +3,7 @@
 #include "forms/BankForms.h"
 #include "printing/PaperTransform.h"
 #include "forms/BoxField.h"
+#include "forms/FormCanvas.h"
 #include "forms/FormColours.h"
 #include "forms/ZusGraphicalForm.h"
 #include "payments/ZusPaymentBlock.h"
@@ -320,27 +321,8 @@ bool PrintZusPayment(int kind, const TDane& payer, const ZusPaymentBlock& block,
         return PrintBandReport(ZusGraphicalReport(payer, block, cash, printDate ? ShortDate(date) : QString()));
     const JobPaperScope portrait(JobPaper{-1, false, -1});
     const QString title = (kind == 25 ? "Formularz ZUS " : "Wpłata ZUS ") + payer.id;
-    if (!BeginDocument(title, false, false, false))
-        return false;
-    Canvas& canvas = JobCanvas();
-    if (canvas.CanDraw()) {
-        try {
-            for (int n = 0; n < accounts.size(); ++n) {
-                if (n > 0)
-                    NewPage();
-                QPainter& painter = canvas.Paint();
-                painter.save();
-                {
-                    ZusSheet sheet(painter, block, payer, cash, printDate ? ShortDate(date) : QString());
-                    DrawKind(sheet, kind, accounts[n]);
-                }
-                painter.restore();
-            }
-        } catch (...) {
-            AbandonDocument();
-            throw;
-        }
-    }
-    EndDocument();
-    return JobPrinted();
+    return PrintFormDocument(title, int(accounts.size()), [&](QPainter& painter, int page) {
+        ZusSheet sheet(painter, block, payer, cash, printDate ? ShortDate(date) : QString());
+        DrawKind(sheet, kind, accounts[page]);
+    });
 }
