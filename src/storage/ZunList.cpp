@@ -10,6 +10,7 @@
 #include "storage/BaseKinds.h"
 #include "storage/EzunException.h"
 #include "storage/GenericItem.h"
+#include "storage/SafeFiles.h"
 #include "storage/ZunStream.h"
 
 #include <QFile>
@@ -263,6 +264,8 @@ bool tZunList::Save() { return FileName.isEmpty() ? false : SaveToFile(FileName,
 
 void tZunList::FreeAll()
 {
+    // An emptied list is what the base holds from now on, not what its file holds.
+    Unloaded = false;
     std::vector<Item> items = std::move(items_);
     items_.clear();
     for (Item& item : items) {
@@ -306,16 +309,12 @@ void tZunList::OpenBase(int kind, QString& fileName)
     fileName = path;
     const bool reference = IsReferenceKind(kind);
     if (QFileInfo::exists(path)) {
-        if (reference) {
-            Unloaded = true;
-            FileName = path;
-        } else {
-            try {
-                LoadFromFile(path, false);
-            } catch (const std::exception&) {
-                // The list stays empty; the program goes on.
-            }
-        }
+        // Read on first use: a start with years of data reads only what the first windows need.
+        // What a crash left beside the file goes now, as a read would remove it.
+        Unloaded = true;
+        FileName = path;
+        if (!reference)
+            RemoveStaleTemporaries(path);
     } else if (!reference) {
         // The next save creates the file even when the user declines to create it now.
         FileName = path;

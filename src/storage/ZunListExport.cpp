@@ -2,6 +2,7 @@
 #include "storage/FileTimeText.h"
 #include "storage/GenericList.h"
 #include "storage/SafeFiles.h"
+#include "storage/BaseKinds.h"
 #include "storage/ZunList.h"
 
 #include "platform/Cp1250.h"
@@ -14,7 +15,10 @@
 QByteArray tZunList::ExportText(QChar separator)
 {
     QByteArray out;
-    // Only what is in memory: a deferred base is not read for its export.
+    // Only what is in memory: a deferred reference base is not read for its export. The program's
+    // own bases count as in memory even before their first use.
+    if (Opened && !IsReferenceKind(BaseKind))
+        EnsureLoaded();
     for (size_t k = 0; k < items_.size(); ++k) {
         auto record = dynamic_cast<const tZunObject*>(items_[k].get());
         if (!record)

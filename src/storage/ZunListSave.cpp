@@ -63,6 +63,12 @@ bool FolderExists(const QString& path) { return QFileInfo(path).absoluteDir().ex
 
 bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
 {
+    if (Unloaded) {
+        if (SameFile(fileName, FileName))
+            Unloaded = false;  // the deferred read itself
+        else
+            EnsureLoaded();  // the list's own records come first, as if they had been read at once
+    }
     if (onlyIfEmpty && !items_.empty())
         return true;
     LastStorageError().clear();
@@ -137,7 +143,11 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         LastStorageError() = "Pliki baz odtworzono z kopii; program kończy pracę bez zapisywania.";
         return false;
     }
-    // A base not read yet is read first: writing its empty memory would wipe the file.
+    // A base not read yet holds nothing that could have changed: its file stays as it is and gets
+    // what a rewrite of the same bytes would give it (small copy, attribute check, new time).
+    if (Unloaded && SameFile(fileName, FileName) && FileExists(fileName) && RenewUnchangedFile(fileName, makeSmallCopy))
+        return true;
+    // Otherwise it is read first: writing its empty memory would wipe the file.
     EnsureLoaded();
     RemoveStaleTemporaries(fileName);
     if (!FitsStoredForm()) {
