@@ -83,10 +83,11 @@ void BM_StartupLargeOffice(benchmark::State& state) { StartProgram(state, LargeR
 BENCHMARK(BM_StartupEmptyBases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupLargeOffice)->Unit(benchmark::kMillisecond);
 
-// The large office opened as at start-up, for the benchmarks below.
-void OpenLargeOffice()
+// The large office opened as at start-up, for the benchmarks below; fresh opens it again, so that
+// no base is read yet (bases are read on first use).
+void OpenLargeOffice(bool fresh = false)
 {
-    if (FindOpenBase(kJournalBaseKind) && RootFolder() == QDir(LargeRoot()).absolutePath())
+    if (!fresh && FindOpenBase(kJournalBaseKind) && RootFolder() == QDir(LargeRoot()).absolutePath())
         return;
     UseRoot(LargeRoot());
     RegisterStorageRecordClasses();
@@ -110,10 +111,16 @@ void ChangeOne(int kind, qint64 round)
         BaseOf(kind).GetAs<tZunItem>(5000)->SetValue(tZunItem::Telefon, text);
 }
 
+// state.range(1): 0 a session that has read only the base it changes; 1 one that has read every
+// base (as after visiting every window), so that every base must be found unchanged.
 void BM_SaveAllBasesAfterOneChange(benchmark::State& state)
 {
-    OpenLargeOffice();
+    OpenLargeOffice(true);
     const int kind = int(state.range(0));
+    if (state.range(1) == 1)
+        for (tZunList* base : OpenBases())
+            for (int k = 0; k < base->Count(); ++k)
+                base->Get(k);
     qint64 round = 0;
     for (auto _ : state) {
         ChangeOne(kind, ++round);
@@ -141,7 +148,9 @@ void BM_PlainWriteOfChangedBase(benchmark::State& state)
 }
 // Kinds: 33 trips, 2 contractors, 1 journal.
 BENCHMARK(BM_PlainWriteOfChangedBase)->Arg(33)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAllBasesAfterOneChange)->Arg(33)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAllBasesAfterOneChange)
+    ->Args({33, 0})->Args({2, 0})->Args({1, 0})->Args({33, 1})->Args({2, 1})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Empties a base for a baseline without touching its file; puts the records back at the end.
 class EmptiedBase {

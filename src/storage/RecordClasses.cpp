@@ -26,11 +26,11 @@ RecordFactory Factory(Args... args)
 }
 }  // namespace
 
-void RegisterRecordClass(quint16 number, const QString& className, RecordFactory factory)
+void RegisterRecordClass(quint16 number, const QString& className, RecordFactory factory, bool decodedOnFirstUse)
 {
     if (FindClassByNumber(number))
         throw EzunException(Message201(className));
-    Registry().push_back({number, className, std::move(factory)});
+    Registry().push_back({number, className, std::move(factory), decodedOnFirstUse});
 }
 
 const tZunRecObject* FindClassByNumber(quint16 number)
@@ -71,7 +71,8 @@ void RegisterStorageRecordClasses()
     RegisterRecordClass(712, "tZunGenericLIst", Factory<tZunGenericLIst>(false));
     RegisterRecordClass(713, "tZunMegaItem", Factory<tZunMegaItem>());
     RegisterRecordClass(714, "tZunBigItem", Factory<tZunBigItem>());
-    RegisterRecordClass(4021, "tZunItem", Factory<tZunItem>());
+    // Persons carry some thirty texts each, and most uses look at a few of them.
+    RegisterRecordClass(4021, "tZunItem", Factory<tZunItem>(), true);
 }
 
 void ClearRecordClasses()

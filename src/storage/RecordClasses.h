@@ -25,10 +25,14 @@ struct tZunRecObject {
     quint16 Number = 0;
     QString ClassName;
     RecordFactory Make;
+    // Read from a base file only as far as where each record ends; its texts are decoded when the
+    // record is first used (see tZunList). Only for classes whose layout never depends on a text.
+    bool DecodedOnFirstUse = false;
 };
 
 // Raises EzunException with message 201 when the number is taken.
-void RegisterRecordClass(quint16 number, const QString& className, RecordFactory factory);
+void RegisterRecordClass(quint16 number, const QString& className, RecordFactory factory,
+                         bool decodedOnFirstUse = false);
 const tZunRecObject* FindClassByNumber(quint16 number);
 const tZunRecObject* FindClassByName(const QString& className);
 bool IsRecordClassRegistered(quint16 number);

@@ -119,13 +119,13 @@ int tZunList::Count()
 ZunPersistent* tZunList::Get(int index)
 {
     EnsureLoaded();
-    return items_.at(size_t(index)).get();
+    return Decoded(size_t(index)).get();
 }
 
 void tZunList::Put(int index, Item item)
 {
     EnsureLoaded();
-    Item old = std::exchange(items_.at(size_t(index)), std::move(item));
+    Item old = std::exchange(Decoded(size_t(index)), std::move(item));
     if (old.get() != items_[size_t(index)].get())
         NotifyRemoved(*this, old.get());
 }
@@ -134,7 +134,45 @@ tZunObject* tZunList::GetObject(int index)
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return dynamic_cast<tZunObject*>(items_[size_t(index)].get());
+    return dynamic_cast<tZunObject*>(Decoded(size_t(index)).get());
+}
+
+tZunList::Item& tZunList::Decoded(size_t index)
+{
+    Item& slot = items_.at(index);
+    if (index >= undecoded_.size() || undecoded_[index].size == 0)
+        return slot;
+    const Undecoded bytes = std::exchange(undecoded_[index], Undecoded{});
+    decoder_->Seek(bytes.at);
+    slot = decoder_->ReadObject();
+    if (decoder_->Position() != bytes.at + bytes.size)
+        throw EzunException(QString("Pozycja %1 bazy danych %2 nie daje się odczytać tak, jak ją przejrzałem.")
+                                .arg(index + 1)
+                                .arg(BaseName()));
+    if (--undecodedLeft_ == 0) {
+        undecoded_.clear();
+        decoder_.reset();
+    }
+    return slot;
+}
+
+void tZunList::DecodeAll()
+{
+    for (size_t k = 0; undecodedLeft_ > 0 && k < undecoded_.size(); ++k)
+        Decoded(k);
+}
+
+void tZunList::EraseSlot(size_t index)
+{
+    if (index < undecoded_.size()) {
+        if (undecoded_[index].size > 0 && --undecodedLeft_ == 0) {
+            undecoded_.clear();
+            decoder_.reset();
+        } else {
+            undecoded_.erase(undecoded_.begin() + qint64(index));
+        }
+    }
+    items_.erase(items_.begin() + qint64(index));
 }
 
 void tZunList::Add(Item item) { Insert(Count(), std::move(item)); }
@@ -149,7 +187,10 @@ void tZunList::RequireRoomFor(int count)
 void tZunList::Insert(int index, Item item)
 {
     RequireRoomFor(1);
-    items_.insert(items_.begin() + qBound(0, index, int(items_.size())), std::move(item));
+    const int at = qBound(0, index, int(items_.size()));
+    if (size_t(at) < undecoded_.size())
+        undecoded_.insert(undecoded_.begin() + at, Undecoded{});
+    items_.insert(items_.begin() + at, std::move(item));
 }
 
 void tZunList::Delete(int index)
@@ -161,22 +202,23 @@ void tZunList::Delete(int index)
 tZunList::Item tZunList::Share(int index)
 {
     EnsureLoaded();
-    return items_.at(size_t(index));
+    return Decoded(size_t(index));
 }
 
 tZunList::Item tZunList::Take(int index)
 {
     EnsureLoaded();
-    Item item = std::move(items_.at(size_t(index)));
-    items_.erase(items_.begin() + index);
+    Item item = std::move(Decoded(size_t(index)));
+    EraseSlot(size_t(index));
     return item;
 }
 
 int tZunList::IndexOf(const ZunPersistent* item)
 {
     EnsureLoaded();
+    // A record not decoded yet has never been handed out: it cannot be the one asked for.
     for (size_t k = 0; k < items_.size(); ++k)
-        if (items_[k].get() == item)
+        if (items_[k].get() == item && (k >= undecoded_.size() || undecoded_[k].size == 0))
             return int(k);
     return -1;
 }
@@ -203,7 +245,7 @@ ZunPersistent* tZunList::FirstThat(int direction, const Test& test)
         return nullptr;
     const int n = Count();
     for (int k = 0; k < n; ++k) {
-        ZunPersistent* item = items_[size_t(direction == 0 ? k : n - 1 - k)].get();
+        ZunPersistent* item = Decoded(size_t(direction == 0 ? k : n - 1 - k)).get();
         if (test(item))
             return item;
     }
@@ -216,7 +258,7 @@ void tZunList::ForEach(int direction, const Action& action)
         return;
     const int n = Count();
     for (int k = 0; k < n && k < int(items_.size()); ++k)
-        action(items_[size_t(direction == 0 ? k : n - 1 - k)].get());
+        action(Decoded(size_t(direction == 0 ? k : n - 1 - k)).get());
 }
 
 void tZunList::LoadFromStream(tZunStream& stream)
@@ -234,8 +276,44 @@ void tZunList::LoadFromStream(tZunStream& stream)
         return;
     // Every record takes at least its two-byte type number: never reserve beyond what the bytes allow.
     items_.reserve(items_.size() + size_t(qMin<qint64>(count, stream.Remaining() / 2)));
-    for (qint32 k = 0; k < count; ++k)
-        items_.push_back(stream.ReadObject());
+    // Records are skimmed only from a whole file read into a list holding no undecoded records yet.
+    if (!skimOnLoad_ || undecodedLeft_ > 0) {
+        for (qint32 k = 0; k < count; ++k) {
+            items_.push_back(stream.ReadObject());
+            if (!undecoded_.empty())
+                undecoded_.emplace_back();
+        }
+        return;
+    }
+    tZunStream::Scratch scratch;
+    std::vector<Undecoded> undecoded(items_.size());
+    qint64 left = 0;
+    // What was skimmed before a damaged place stays in the list, as records read before it do.
+    auto keepSkimmed = [&] {
+        if (left == 0)
+            return;
+        undecoded.resize(items_.size());
+        undecoded_ = std::move(undecoded);
+        undecodedLeft_ = left;
+        decoder_ = std::make_unique<tZunStream>(stream.Bytes());
+    };
+    try {
+        for (qint32 k = 0; k < count; ++k) {
+            const qint64 at = stream.Position();
+            if (stream.SkimObject(scratch)) {
+                undecoded.push_back({at, stream.Position() - at});
+                items_.push_back(nullptr);
+                ++left;
+            } else {
+                items_.push_back(stream.ReadObject());
+                undecoded.emplace_back();
+            }
+        }
+    } catch (...) {
+        keepSkimmed();
+        throw;
+    }
+    keepSkimmed();
 }
 
 void tZunList::StoreToStream(tZunStream& stream) const
@@ -256,8 +334,12 @@ void tZunList::StoreToStream(tZunStream& stream) const
         stream.WriteInt16(qint16(count));
         stream.WriteInt16(0);
     }
-    for (const Item& item : items_)
-        stream.WriteObject(item.get());
+    for (size_t k = 0; k < items_.size(); ++k) {
+        if (k < undecoded_.size() && undecoded_[k].size > 0)
+            stream.WriteBytes(decoder_->Bytes().constData() + undecoded_[k].at, undecoded_[k].size);
+        else
+            stream.WriteObject(items_[k].get());
+    }
 }
 
 bool tZunList::Save() { return FileName.isEmpty() ? false : SaveToFile(FileName, true); }
@@ -266,6 +348,9 @@ void tZunList::FreeAll()
 {
     // An emptied list is what the base holds from now on, not what its file holds.
     Unloaded = false;
+    undecoded_.clear();
+    undecodedLeft_ = 0;
+    decoder_.reset();
     std::vector<Item> items = std::move(items_);
     items_.clear();
     for (Item& item : items) {
@@ -285,6 +370,7 @@ bool tZunList::HasTwin(const ZunPersistent* item)
     if (!generic)
         return false;
     EnsureLoaded();
+    DecodeAll();
     for (const Item& other : items_) {
         auto otherGeneric = dynamic_cast<const TzunGenericItem*>(other.get());
         if (otherGeneric && otherGeneric != generic && generic->SameAs(otherGeneric))

@@ -2,6 +2,7 @@
 #include "storage/FileIdentity.h"
 #include "storage/ZunObject.h"
 #include "storage/ZunPersistent.h"
+#include "storage/ZunStream.h"
 
 #include <QChar>
 #include <QList>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class tZunStream;
 
 // A list of records that is at the same time a database file (a "base"). It owns its items (an
 // item may be none: a type number 0 read from a file leaves an empty slot); a second list may hold
@@ -100,12 +100,29 @@ public:
     // Whether the body fits the form it is written in (the short form holds at most 32767 items).
     bool FitsStoredForm() const;
     int ItemCountInMemory() const { return int(items_.size()); }
-    ZunPersistent* ItemInMemory(int index) const { return items_[size_t(index)].get(); }
+    ZunPersistent* ItemInMemory(int index) { return Decoded(size_t(index)).get(); }
 
 protected:
     std::vector<Item> items_;
 
 private:
+    // Records of classes decoded on first use (tZunRecObject::DecodedOnFirstUse) are read from the
+    // file only as far as where each ends; their slots in items_ stay empty until they are first
+    // handed out. While any is left, undecoded_ runs beside items_: an entry with a size is such a
+    // record, its bytes (type number included) at that place of decoder_'s stream, which holds the
+    // file's bytes. A save writes those bytes as they are: the record cannot have changed.
+    struct Undecoded {
+        qint64 at = 0;
+        qint64 size = 0;
+    };
+    std::vector<Undecoded> undecoded_;
+    qint64 undecodedLeft_ = 0;
+    std::unique_ptr<tZunStream> decoder_;
+    bool skimOnLoad_ = false;  // set by LoadFromFile around its LoadFromStream
+    Item& Decoded(size_t index);
+    void DecodeAll();
+    void EraseSlot(size_t index);
+
     // The bytes of the file as this list last read or wrote it, and the file as it was then. A save
     // whose body is byte for byte those bytes, over that file untouched since, leaves the file as it
     // is and renews its time (RenewUnchangedFile): the same file, small copy and times as a rewrite

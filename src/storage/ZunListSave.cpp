@@ -85,8 +85,11 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     const QByteArray read = bytes;  // shared, not copied
     tZunStream stream(std::move(bytes));
     try {
+        skimOnLoad_ = true;
         LoadFromStream(stream);
+        skimOnLoad_ = false;
     } catch (const std::exception& e) {
+        skimOnLoad_ = false;
         LastStorageError() = ErrorText(e);
         Warn("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.\r\n" + ErrorText(e));
         CopyUnreadableFile(fileName);

@@ -9,6 +9,7 @@
 #include "storage/ZunObject.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -158,7 +159,7 @@ QString tZunStream::ReadString()
     if (n == -1) {
         Seek(pos_ - 2);
         const auto bytes = ReadPChar();
-        return bytes ? FromCp1250(*bytes) : QString();
+        return bytes && !skimming_ ? FromCp1250(*bytes) : QString();
     }
     return {};
 }
@@ -203,6 +204,8 @@ QString tZunStream::Decode(qint64 count)
     const qint64 at = pos_;
     const auto* from = reinterpret_cast<const uchar*>(data_.constData() + at);
     pos_ += count;
+    if (skimming_)
+        return {};
     if (count > kRecentTextLimit)
         return DecodeBytes(from, count);
     if (!recent_)
@@ -228,6 +231,42 @@ void tZunStream::WriteObject(const ZunPersistent* object)
     }
     WriteUInt16(entry->Number);
     object->StoreBody(*this);
+}
+
+bool tZunStream::SkimObject(Scratch& scratch)
+{
+    const qint64 start = pos_;
+    const quint16 number = ReadUInt16();
+    const tZunRecObject* entry = number ? FindClassByNumber(number) : nullptr;
+    if (!entry || !entry->DecodedOnFirstUse) {
+        pos_ = start;  // ReadObject reads it, and reports an unknown class
+        return false;
+    }
+    if (++recordsRead_ > kStreamRecordLimit) {
+        pos_ = start;
+        return false;  // ReadObject raises the limit's error
+    }
+    auto it = std::find_if(scratch.begin(), scratch.end(), [&](const auto& s) { return s.first == number; });
+    if (it == scratch.end()) {
+        std::unique_ptr<ZunPersistent> object = entry->Make();
+        if (!object) {
+            pos_ = start;
+            --recordsRead_;
+            return false;
+        }
+        scratch.emplace_back(number, std::move(object));
+        it = scratch.end() - 1;
+    }
+    NestingGuard guard;
+    skimming_ = true;
+    try {
+        it->second->LoadBody(*this);
+    } catch (...) {
+        skimming_ = false;
+        throw;
+    }
+    skimming_ = false;
+    return true;
 }
 
 std::unique_ptr<ZunPersistent> tZunStream::ReadObject()

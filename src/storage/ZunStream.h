@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // An in-memory byte stream that writes and reads the program's stored fields: little-endian
 // integers, doubles, Windows-1250 string fields and whole object records. Reading past the end
@@ -108,6 +109,11 @@ public:
     // EzunException: a file of tiny records must not make the reader hold far more than its size.
     void WriteObject(const ZunPersistent* object);
     std::unique_ptr<ZunPersistent> ReadObject();
+    // Walks over the next object record as ReadObject would read it, without decoding its texts,
+    // when its class is decoded on first use: its body is read into the scratch record of its class
+    // kept in scratch. False, with the position unchanged, for any other record (none included).
+    using Scratch = std::vector<std::pair<quint16, std::unique_ptr<ZunPersistent>>>;
+    bool SkimObject(Scratch& scratch);
 
 private:
     void Need(qint64 count) const
@@ -163,6 +169,7 @@ private:
     qint64 size_ = 0;
     qint64 pos_ = 0;
     qint64 recordsRead_ = 0;
+    bool skimming_ = false;  // texts are passed over, not decoded
 };
 
 // A base holds at most 32,767 records (the count of its short list body); the limit leaves as much

@@ -1,0 +1,187 @@
+// Person records read from a base file are decoded when first handed out: until then a list keeps
+// where their bytes lie, and a save writes those bytes as they are.
+#include "StorageFixture.h"
+
+#include "storage/GenericItem.h"
+#include "storage/ZunItem.h"
+#include "storage/ZunStream.h"
+
+namespace {
+using F = tZunItem::Field;
+
+std::shared_ptr<tZunItem> Person(const QString& name, const QString& phone, bool taxBlock = false)
+{
+    auto item = std::make_shared<tZunItem>();
+    item->SetValue(F::Id, name.left(3));
+    item->SetValue(F::Nazwa, name);
+    item->SetValue(F::ImieNazwisko, name);
+    item->SetValue(F::Miasto, QString::fromUtf8("Łódź"));
+    item->SetValue(F::Telefon, phone);
+    item->G.i[2] = 7;
+    if (taxBlock) {
+        item->EditTax().Texts[4] = QString::fromUtf8("Urząd Skarbowy Łódź-Bałuty");
+        item->EditTax().Bytes = QByteArray(8, '\1');
+        item->HasTaxBlock = true;
+    }
+    return item;
+}
+
+// Old data: a person without "Nazwa" and "id", which reading derives from the name.
+QByteArray OldPersonRecord()
+{
+    Bytes b;
+    b.u16(4021).u8(0).str("").str("").str("Jan Nowak");
+    for (int k = 3; k < 18; ++k)
+        b.str("");
+    b.emptyGeneric().i32(0).i32(0).u8(0).i32(0).zeros(234);
+    return b;
+}
+
+// What every record says: its class and export line, or "-" for an empty slot.
+QStringList Lines(tZunList& list)
+{
+    QStringList lines;
+    for (int k = 0; k < list.Count(); ++k) {
+        auto record = dynamic_cast<tZunObject*>(list.Get(k));
+        lines << (record ? record->ClassName() + ":" + record->ExportString('\t') : QString("-"));
+    }
+    return lines;
+}
+
+class DecodeOnFirstUse : public StorageTest {
+protected:
+    const QString path = Data("Kontrahenci.dat");
+    QByteArray fileBytes;
+
+    // Two persons, an empty slot, a generic record, an old person record and a person with the tax
+    // block, in a base file.
+    void SetUp() override
+    {
+        StorageTest::SetUp();
+        tZunList list;
+        list.Add(Person("Anna Zawadzka", "601 000 001"));
+        list.Add(Person("Bogdan Wiśniewski", "601 000 002"));
+        list.Add(nullptr);
+        auto generic = std::make_shared<TzunGenericItem>();
+        generic->G.s[0] = "ogólny";
+        list.Add(generic);
+        list.Add(Person("Celina Kowalska", "601 000 003", true));
+        tZunStream body;
+        list.StoreToStream(body);
+        QByteArray bytes = body.Bytes();
+        // The old record goes in before the last person; the count grows by one.
+        const qsizetype lastAt = bytes.lastIndexOf(QByteArray("\xb5\x0f", 2));  // 4021: the last person
+        bytes.insert(lastAt, OldPersonRecord());
+        bytes[0] = char(6);
+        bytes[2] = char(6);
+        WriteFile(path, bytes);
+        fileBytes = bytes;
+    }
+
+    // The same file read with every record decoded at once.
+    QStringList Eager()
+    {
+        tZunList eager;
+        EXPECT_TRUE(eager.ParseFile(path, nullptr));
+        return Lines(eager);
+    }
+};
+}  // namespace
+
+TEST_F(DecodeOnFirstUse, RecordsReadLaterAreTheRecordsReadAtOnce)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    EXPECT_EQ(list.ItemCountInMemory(), 6);
+    const QStringList eager = Eager();
+    ASSERT_EQ(eager.size(), 6);
+    EXPECT_EQ(eager[2], "-");
+    EXPECT_TRUE(eager[4].contains("Jan Nowak")) << eager[4].toStdString();
+    // Out of order, one at a time, then all of them.
+    EXPECT_EQ(dynamic_cast<tZunItem*>(list.Get(5))->Tax().Texts[4], QString::fromUtf8("Urząd Skarbowy Łódź-Bałuty"));
+    EXPECT_EQ(dynamic_cast<tZunItem*>(list.Get(4))->Value(F::Nazwa), "Jan Nowak");  // normalised as read
+    EXPECT_EQ(Lines(list), eager);
+    EXPECT_EQ(list.IndexOf(nullptr), 2);
+}
+
+TEST_F(DecodeOnFirstUse, ASaveWritesUntouchedRecordsAsTheyWereRead)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    EXPECT_EQ(ReadFile(path), fileBytes);  // the old record too, although reading it changes it
+
+    // One person changed: only its record differs; the untouched old record keeps its bytes.
+    list.GetAs<tZunItem>(1)->SetValue(F::Telefon, "602 999 999");
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    const QByteArray saved = ReadFile(path);
+    EXPECT_TRUE(saved.contains("602 999 999"));
+    EXPECT_FALSE(saved.contains("601 000 002"));
+    EXPECT_TRUE(saved.contains(OldPersonRecord()));
+    // Everything before the changed record is as it was.
+    const qsizetype changedAt = fileBytes.indexOf("Bogdan");
+    EXPECT_EQ(saved.left(changedAt), fileBytes.left(changedAt));
+    QStringList expected = Eager();
+    tZunList again;
+    ASSERT_TRUE(again.LoadFromFile(path, false));
+    EXPECT_EQ(Lines(again), expected);
+    EXPECT_TRUE(expected[1].contains("602 999 999"));
+}
+
+TEST_F(DecodeOnFirstUse, InsertingRemovingAndReplacingAmongUndecodedRecords)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    QStringList expected = Eager();
+    list.Insert(1, Person("Dariusz Nowy", "603"));
+    expected.insert(1, QString());
+    list.Delete(4);  // the generic record
+    expected.removeAt(4);
+    tZunList::Item first = list.Take(0);
+    expected.removeAt(0);
+    list.Put(3, first);  // the old record gives way to the first person
+    expected[3] = QString();
+    list.Add(Person("Ewa Ostatnia", "604"));
+    expected << QString();
+
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    tZunList again;
+    ASSERT_TRUE(again.LoadFromFile(path, false));
+    const QStringList lines = Lines(again);
+    ASSERT_EQ(lines.size(), expected.size());
+    EXPECT_TRUE(lines[0].contains("Dariusz Nowy"));
+    EXPECT_TRUE(lines[1].contains("Bogdan"));
+    EXPECT_EQ(lines[2], "-");
+    EXPECT_TRUE(lines[3].contains("Anna Zawadzka"));
+    EXPECT_TRUE(lines[4].contains("Celina"));
+    EXPECT_TRUE(lines[5].contains("Ewa Ostatnia"));
+}
+
+TEST_F(DecodeOnFirstUse, DamageIsFoundWhenTheFileIsReadAndWhatCameBeforeItStays)
+{
+    // The file cut in the middle of the person with the tax block.
+    WriteFile(path, fileBytes.left(fileBytes.size() - 150));
+    tZunList list;
+    Script().Yes();
+    EXPECT_FALSE(list.LoadFromFile(path, false));
+    ASSERT_EQ(Script().History().size(), 1);
+    EXPECT_TRUE(Script().History().at(0).warning.heading.startsWith("Plik istnieje, ale nie mogę go otworzyć!"));
+    const QStringList lines = Lines(list);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].contains("Bogdan"));
+    EXPECT_TRUE(lines[4].contains("Jan Nowak"));
+
+    // A second file read into a list that still holds undecoded records comes after them, whole.
+    const QString other = Data("inne.dat");
+    tZunList source;
+    source.Add(Person("Filip Dopisany", "605"));
+    ASSERT_TRUE(source.SaveToFile(other, false));
+    tZunList both;
+    ASSERT_TRUE(both.LoadFromFile(other, false));
+    WriteFile(path, fileBytes);
+    ASSERT_TRUE(both.LoadFromFile(path, false));
+    const QStringList all = Lines(both);
+    ASSERT_EQ(all.size(), 7);
+    EXPECT_TRUE(all[0].contains("Filip Dopisany"));
+    EXPECT_EQ(all.mid(1), Eager());
+}
