@@ -55,7 +55,7 @@ void RegisterPaymentsModule()
     Q_UNUSED(observer);
     if (!IsRecordClassRegistered(TDziennikItem::kTypeNumber))
         RegisterRecordClass(TDziennikItem::kTypeNumber, "TDziennikItem",
-                            [] { return std::make_unique<TDziennikItem>(); });
+                            [] { return std::make_unique<TDziennikItem>(); }, true);
 }
 
 tZunList& JournalBase() { return BaseOfKind(kJournalBaseKind); }

@@ -67,11 +67,11 @@ void RegisterStorageRecordClasses()
     RegisterRecordClass(100, "tZunList", Factory<tZunList>());
     RegisterRecordClass(101, "tZunObject", Factory<tZunObject>());
     RegisterRecordClass(700, "tZunSortedList", Factory<tZunSortedList>(false));
-    RegisterRecordClass(711, "TzunGenericItem", Factory<TzunGenericItem>());
+    // Records whose layout never depends on a text are decoded when first used (see tZunList).
+    RegisterRecordClass(711, "TzunGenericItem", Factory<TzunGenericItem>(), true);
     RegisterRecordClass(712, "tZunGenericLIst", Factory<tZunGenericLIst>(false));
-    RegisterRecordClass(713, "tZunMegaItem", Factory<tZunMegaItem>());
-    RegisterRecordClass(714, "tZunBigItem", Factory<tZunBigItem>());
-    // Persons carry some thirty texts each, and most uses look at a few of them.
+    RegisterRecordClass(713, "tZunMegaItem", Factory<tZunMegaItem>(), true);
+    RegisterRecordClass(714, "tZunBigItem", Factory<tZunBigItem>(), true);
     RegisterRecordClass(4021, "tZunItem", Factory<tZunItem>(), true);
 }
 

@@ -14,6 +14,7 @@
 #include "storage/ZunStream.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <utility>
 
@@ -125,6 +126,7 @@ ZunPersistent* tZunList::Get(int index)
 void tZunList::Put(int index, Item item)
 {
     EnsureLoaded();
+    asSaved_ = false;
     Item old = std::exchange(Decoded(size_t(index)), std::move(item));
     if (old.get() != items_[size_t(index)].get())
         NotifyRemoved(*this, old.get());
@@ -142,6 +144,7 @@ tZunList::Item& tZunList::Decoded(size_t index)
     Item& slot = items_.at(index);
     if (index >= undecoded_.size() || undecoded_[index].size == 0)
         return slot;
+    asSaved_ = false;  // the record leaves the list's hands
     const Undecoded bytes = std::exchange(undecoded_[index], Undecoded{});
     decoder_->Seek(bytes.at);
     slot = decoder_->ReadObject();
@@ -162,8 +165,27 @@ void tZunList::DecodeAll()
         Decoded(k);
 }
 
+void tZunList::RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body)
+{
+    if (undecodedLeft_ == 0 || positions.size() != items_.size())
+        return;
+    for (size_t k = 0; k < undecoded_.size(); ++k)
+        if (undecoded_[k].size > 0)
+            undecoded_[k].at = positions[k];
+    decoder_ = std::make_unique<tZunStream>(body);
+}
+
+void tZunList::MarkSynced()
+{
+    // Undecoded records and empty slots alike leave their slot empty: a slot holding a record means
+    // the record was handed out (or added) and may change at any time.
+    asSaved_ = std::all_of(items_.begin(), items_.end(), [](const Item& item) { return !item; });
+    syncedFlags_ = ListFlags();
+}
+
 void tZunList::EraseSlot(size_t index)
 {
+    asSaved_ = false;
     if (index < undecoded_.size()) {
         if (undecoded_[index].size > 0 && --undecodedLeft_ == 0) {
             undecoded_.clear();
@@ -187,6 +209,7 @@ void tZunList::RequireRoomFor(int count)
 void tZunList::Insert(int index, Item item)
 {
     RequireRoomFor(1);
+    asSaved_ = false;
     const int at = qBound(0, index, int(items_.size()));
     if (size_t(at) < undecoded_.size())
         undecoded_.insert(undecoded_.begin() + at, Undecoded{});
@@ -272,6 +295,7 @@ void tZunList::LoadFromStream(tZunStream& stream)
         stream.ReadInt16();
         stream.ReadInt16();
     }
+    asSaved_ = false;
     if (count <= 0)
         return;
     // Every record takes at least its two-byte type number: never reserve beyond what the bytes allow.
@@ -335,6 +359,8 @@ void tZunList::StoreToStream(tZunStream& stream) const
         stream.WriteInt16(0);
     }
     for (size_t k = 0; k < items_.size(); ++k) {
+        if (storedAt_)
+            storedAt_->push_back(stream.Position());
         if (k < undecoded_.size() && undecoded_[k].size > 0)
             stream.WriteBytes(decoder_->Bytes().constData() + undecoded_[k].at, undecoded_[k].size);
         else
@@ -348,6 +374,7 @@ void tZunList::FreeAll()
 {
     // An emptied list is what the base holds from now on, not what its file holds.
     Unloaded = false;
+    asSaved_ = false;
     undecoded_.clear();
     undecodedLeft_ = 0;
     decoder_.reset();

@@ -104,6 +104,9 @@ public:
 
 protected:
     std::vector<Item> items_;
+    // What the body holds besides the items (its form, a subclass's own fields): a list whose
+    // records are as saved but whose flags changed still needs its body written.
+    virtual quint32 ListFlags() const { return WideCounts ? 1 : 0; }
 
 private:
     // Records of classes decoded on first use (tZunRecObject::DecodedOnFirstUse) are read from the
@@ -119,9 +122,20 @@ private:
     qint64 undecodedLeft_ = 0;
     std::unique_ptr<tZunStream> decoder_;
     bool skimOnLoad_ = false;  // set by LoadFromFile around its LoadFromStream
+    // The list is exactly what savedBytes_ holds and no record of it was handed out since: every
+    // record is undecoded or an empty slot, none added, removed or replaced, and the list's flags
+    // are syncedFlags_. Its body need not be made to know it is unchanged.
+    bool asSaved_ = false;
+    quint32 syncedFlags_ = 0;
+    void MarkSynced();
+    // Set by SaveToFile around its StoreToStream: where each item's bytes begin in the body.
+    mutable std::vector<qint64>* storedAt_ = nullptr;
     Item& Decoded(size_t index);
     void DecodeAll();
     void EraseSlot(size_t index);
+    // After a save: the undecoded records' bytes are now at those places of the body the file holds,
+    // so the bytes they were read from can go.
+    void RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body);
 
     // The bytes of the file as this list last read or wrote it, and the file as it was then. A save
     // whose body is byte for byte those bytes, over that file untouched since, leaves the file as it
@@ -132,6 +146,7 @@ private:
     FileIdentity savedIdentity_;
     void RememberFile(const QString& fileName, const QByteArray& bytes, const FileIdentity& identity);
     bool FileHolds(const QString& fileName, const QByteArray& bytes) const;
+    bool FileHoldsSaved(const QString& fileName) const;  // the file is untouched since savedBytes_
     bool RenewUnchangedFile(const QString& fileName, bool makeSmallCopy);
 };
 
@@ -143,6 +158,9 @@ public:
     bool Sorted;
     void LoadFromStream(tZunStream& stream) override;
     void StoreToStream(tZunStream& stream) const override;
+
+protected:
+    quint32 ListFlags() const override { return tZunList::ListFlags() | (Sorted ? 2 : 0); }
 };
 
 // Observers told whenever an item leaves a list (deleted, replaced, freed with the whole list):

@@ -100,6 +100,7 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     FileTime = FileTimeOf(fileName);
     // Only a file that did not change while it was read is known to hold what was read.
     RememberFile(fileName, read, IdentityOf(fileName) == before ? before : FileIdentity{});
+    MarkSynced();
     return true;
 }
 
@@ -184,21 +185,29 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
             return false;
         }
     }
+    // A list whose records are all as the file holds them needs no body to know it.
+    if (asSaved_ && ListFlags() == syncedFlags_ && FileHoldsSaved(fileName) && RenewUnchangedFile(fileName, makeSmallCopy))
+        return true;
     // The body is made before the small copy, which it does not touch: a body the file already holds
     // needs no new file (see RenewUnchangedFile). An error in making it is reported where the chain
     // always reported it, after the small copy.
     tZunStream stream(std::exchange(SpareBody(), QByteArray()), tZunStream::InRoom{});
     std::exception_ptr storeError;
+    std::vector<qint64> positions;
     try {
         stream.WideCounts = WideCounts;
         stream.Reserve(qint64(FileSize) + FileSize / 8);  // the last size is the best guess
         SetProgramCursor(kWritingCursor);
+        storedAt_ = &positions;
         StoreToStream(stream);
     } catch (...) {
         storeError = std::current_exception();
     }
+    storedAt_ = nullptr;
     SetProgramCursor(0);
     if (!storeError && FileHolds(fileName, stream.Bytes()) && RenewUnchangedFile(fileName, makeSmallCopy)) {
+        RepointUndecoded(positions, savedBytes_);
+        MarkSynced();
         KeepSpareBody(stream);
         return true;
     }
@@ -225,6 +234,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
                 RaiseUserError("Nie zapisuję nowego pliku!");
         }
         CheckWritable(fileName);
+        QByteArray previous = std::exchange(savedBytes_, QByteArray());
         RememberFile({}, {}, {});  // the file is being replaced: what it held no longer counts
         ReplaceFile(fileName, stream.Bytes());
         if (smallCopy)
@@ -232,14 +242,20 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         FileName = fileName;
         FileSize = qint32(FileSizeOf(fileName));
         FileTime = FileTimeOf(fileName);
-        // A copy of its own: the stream's memory is kept for the next body.
-        RememberFile(fileName, QByteArray(stream.Bytes().constData(), stream.Size()), IdentityOf(fileName));
+        // The body itself is what the file now holds; the memory of what it held before (once
+        // nothing refers to it) is kept for the next body instead.
+        RememberFile(fileName, stream.TakeBytes(), IdentityOf(fileName));
+        RepointUndecoded(positions, savedBytes_);
+        MarkSynced();
+        if (previous.isDetached() && previous.capacity() > SpareBody().capacity())
+            SpareBody() = std::move(previous);
         written = true;
     } catch (const std::exception& e) {
         LastStorageError() = ErrorText(e);
     }
     SetProgramCursor(0);
-    KeepSpareBody(stream);
+    if (!written)
+        KeepSpareBody(stream);
     if (!written)
         Warn("Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę.\r\n"
              "Porady znajdziesz w dziale pomocy technicznej na stronie " + MakerWebSite() + "\r\n" +
@@ -254,10 +270,14 @@ void tZunList::RememberFile(const QString& fileName, const QByteArray& bytes, co
     savedIdentity_ = identity;
 }
 
+bool tZunList::FileHoldsSaved(const QString& fileName) const
+{
+    return !savedPath_.isEmpty() && fileName == savedPath_ && IdentityOf(fileName) == savedIdentity_;
+}
+
 bool tZunList::FileHolds(const QString& fileName, const QByteArray& bytes) const
 {
-    return !savedPath_.isEmpty() && fileName == savedPath_ && bytes == savedBytes_ &&
-           IdentityOf(fileName) == savedIdentity_;
+    return !savedPath_.isEmpty() && fileName == savedPath_ && bytes == savedBytes_ && FileHoldsSaved(fileName);
 }
 
 // The rest of the chain for a body the file already holds: the small copy (the file as it is), the

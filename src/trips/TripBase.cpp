@@ -13,7 +13,8 @@
 void RegisterTripsModule()
 {
     if (!IsRecordClassRegistered(TDelegacja::kTypeNumber))
-        RegisterRecordClass(TDelegacja::kTypeNumber, "TDelegacja", [] { return std::make_unique<TDelegacja>(); });
+        RegisterRecordClass(TDelegacja::kTypeNumber, "TDelegacja", [] { return std::make_unique<TDelegacja>(); },
+                            true);
     // The current trip never outlives its place in a base: deleted, replaced or freed with the
     // whole base, it stops being current.
     static const int observer = AddItemRemovalObserver([](tZunList&, ZunPersistent* item) {

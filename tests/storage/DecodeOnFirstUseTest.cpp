@@ -185,3 +185,60 @@ TEST_F(DecodeOnFirstUse, DamageIsFoundWhenTheFileIsReadAndWhatCameBeforeItStays)
     EXPECT_TRUE(all[0].contains("Filip Dopisany"));
     EXPECT_EQ(all.mid(1), Eager());
 }
+
+TEST_F(DecodeOnFirstUse, RecordsLeftUndecodedFollowTheirBytesThroughSaves)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    QStringList expected = Eager();
+    // Every save moves the undecoded records: a record added before them, then one removed.
+    list.Insert(0, Person("Nowy Pierwszy", "600"));
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    list.Delete(3);  // the empty slot
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    expected.removeAt(2);
+    const QStringList lines = Lines(list);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].contains("Nowy Pierwszy"));
+    EXPECT_EQ(lines.mid(1), expected);
+}
+
+TEST_F(DecodeOnFirstUse, EveryKindOfChangeReachesTheFile)
+{
+    // Each change is made to a base read from its file with no record used yet.
+    const std::vector<std::pair<const char*, std::function<void(tZunList&)>>> changes = {
+        {"a record used and changed", [](tZunList& l) { l.GetAs<tZunItem>(0)->SetValue(F::Telefon, "699"); }},
+        {"a record changed through ForEach",
+         [](tZunList& l) { l.ForEach([](ZunPersistent* p) { if (auto g = dynamic_cast<TzunGenericItem*>(p)) g->G.s[1] = "x"; }); }},
+        {"a record added", [](tZunList& l) { l.Add(Person("Dodany", "1")); }},
+        {"a record deleted", [](tZunList& l) { l.Delete(1); }},
+        {"a record replaced", [](tZunList& l) { l.Put(1, Person("Zamiast", "2")); }},
+        {"an empty slot filled", [](tZunList& l) { l.Put(2, Person("W pustym", "3")); }},
+        {"a record taken and put back elsewhere", [](tZunList& l) { l.Insert(5, l.Take(0)); }},
+        {"the wide form", [](tZunList& l) { l.WideCounts = true; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        WriteFile(path, fileBytes);
+        tZunList list;
+        ASSERT_TRUE(list.LoadFromFile(path, false));
+        change(list);
+        ASSERT_TRUE(list.SaveToFile(path, false));
+        EXPECT_NE(ReadFile(path), fileBytes);
+        tZunList again;
+        again.WideCounts = list.WideCounts;  // the wide form is read by a list that expects it
+        ASSERT_TRUE(again.LoadFromFile(path, false));
+        EXPECT_EQ(Lines(again).size(), Lines(list).size());
+    }
+
+    // A sorted list's flag is part of its body too.
+    tZunSortedList sorted(false);
+    tZunSortedList writer(false);
+    writer.Add(Person("Posortowany", "4"));
+    const QString sortedPath = Data("posortowane.dat");
+    ASSERT_TRUE(writer.SaveToFile(sortedPath, false));
+    ASSERT_TRUE(sorted.LoadFromFile(sortedPath, false));
+    sorted.Sorted = true;
+    ASSERT_TRUE(sorted.SaveToFile(sortedPath, false));
+    EXPECT_EQ(ReadFile(sortedPath).back(), '\1');
+}
