@@ -111,16 +111,19 @@ void ChangeOne(int kind, qint64 round)
         BaseOf(kind).GetAs<tZunItem>(5000)->SetValue(tZunItem::Telefon, text);
 }
 
-// state.range(1): 0 a session that has read only the base it changes; 1 one that has read every
-// base (as after visiting every window), so that every base must be found unchanged.
+// state.range(1): 0 a session that has read only the base it changes; 1 one that has read and used
+// every record of every base (as after visiting every window) and saved once since, so that every
+// record must be found unchanged.
 void BM_SaveAllBasesAfterOneChange(benchmark::State& state)
 {
     OpenLargeOffice(true);
     const int kind = int(state.range(0));
-    if (state.range(1) == 1)
+    if (state.range(1) == 1) {
         for (tZunList* base : OpenBases())
             for (int k = 0; k < base->Count(); ++k)
                 base->Get(k);
+        SaveAllBases();  // the first save after reading: what the session saved before the change
+    }
     qint64 round = 0;
     for (auto _ : state) {
         ChangeOne(kind, ++round);
@@ -293,7 +296,9 @@ void BM_PlainReadOfBase(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
-void BM_LoadBase(benchmark::State& state)
+// Records are decoded when first used: BM_LoadBase reads the file into the list, BM_LoadAndDecodeBase
+// also decodes every record, as a window listing the whole base does.
+void LoadBase(benchmark::State& state, bool decodeAll)
 {
     OpenLargeOffice();
     const QString path = BaseOf(int(state.range(0))).FileName;
@@ -301,14 +306,20 @@ void BM_LoadBase(benchmark::State& state)
         auto list = std::make_unique<tZunList>();
         if (!list->LoadFromFile(path, false))
             state.SkipWithError("load failed");
+        if (decodeAll)
+            for (int k = 0; k < list->Count(); ++k)
+                benchmark::DoNotOptimize(list->Get(k));
         state.PauseTiming();  // freeing the records is not part of reading them
         list.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
+void BM_LoadBase(benchmark::State& state) { LoadBase(state, false); }
+void BM_LoadAndDecodeBase(benchmark::State& state) { LoadBase(state, true); }
 BENCHMARK(BM_PlainReadOfBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndDecodeBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
 
 bool Generate(const QString& root)
 {

@@ -37,8 +37,8 @@ void TDziennikItem::Store(tZunStream& stream) const
     Issuer.Store(stream);
     Recipient.Store(stream);
     // Blocks set by a caller are cut or padded to their stored size, so the layout never shifts.
-    stream.WriteBytes(PaymentBlock.leftJustified(kPaymentBlockSize, '\0', true));
-    stream.WriteBytes(SlipBlock.leftJustified(kSlipBlockSize, '\0', true));
+    stream.WriteFixed(PaymentBlock, kPaymentBlockSize);
+    stream.WriteFixed(SlipBlock, kSlipBlockSize);
 }
 
 QString TDziennikItem::ExportString(QChar separator) const

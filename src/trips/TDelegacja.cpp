@@ -18,7 +18,7 @@ void TDelegacja::Store(tZunStream& stream) const
     Pracownik.Store(stream);
     DaneSkarbowe.Store(stream);
     // A trip made in memory always carries the full reserve; pad in case one was cut short.
-    stream.WriteBytes(Rezerwa.leftJustified(kReserveSize, '\0', true));
+    stream.WriteFixed(Rezerwa, kReserveSize);
 }
 
 QString TDelegacja::ExportString(QChar separator) const

@@ -262,3 +262,26 @@ TEST_F(Stream, RepeatedAndRewrittenTextsReadBackExactly)
     first[0] = 'X';
     EXPECT_EQ(again, QString::fromUtf8("Gdań"));
 }
+
+TEST_F(Stream, FixedBlocksAreCutOrPaddedToTheirSize)
+{
+    struct Case {
+        QByteArray bytes;
+        qint64 size;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"abc", 5, QByteArray("abc\0\0", 5)},
+        {"abcdef", 4, "abcd"},
+        {"abcd", 4, "abcd"},
+        {{}, 3, QByteArray(3, '\0')},
+        {"ab", 0, {}},
+    };
+    for (const Case& c : cases) {
+        tZunStream s;
+        s.WriteByte(7);
+        s.WriteFixed(c.bytes, c.size);
+        s.WriteByte(9);
+        EXPECT_EQ(s.Bytes(), "\x07" + c.written + "\x09") << c.bytes.toStdString() << " " << c.size;
+    }
+}
