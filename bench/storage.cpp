@@ -140,9 +140,11 @@ void BM_Save(benchmark::State& state, const char* kind)
 {
     tZunList& base = SavedBase(kind);
     const QString path = BasePathFor(kind);
+    qint64 round = 0;
     for (auto _ : state) {
-        // The whole chain: concurrent-writer check, small copy, shrink check, attribute check,
-        // write to a temporary file, flush to disk, rename.
+        // One record changed, then the whole chain: concurrent-writer check, small copy, shrink
+        // check, attribute check, write to a temporary file, flush to disk, rename.
+        base.GetAs<TzunGenericItem>(0)->G.s[10] = QString("zmiana %1").arg(++round % 2);
         if (!base.SaveToFile(path, true))
             state.SkipWithError("save failed");
     }

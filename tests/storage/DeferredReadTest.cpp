@@ -8,8 +8,6 @@
 #include "storage/SmallCopy.h"
 
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <utime.h>
 
 namespace {
 std::unique_ptr<TzunGenericItem> Item(const QString& text)
@@ -20,14 +18,6 @@ std::unique_ptr<TzunGenericItem> Item(const QString& text)
 }
 
 QString TextOf(tZunList& list, int index) { return list.GetAs<TzunGenericItem>(index)->G.s[0]; }
-
-void AgeFile(const QString& path)
-{
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    const struct utimbuf old {st.st_atime - 3600, st.st_mtime - 3600};
-    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &old), 0);
-}
 
 class DeferredRead : public StorageTest {
 protected:

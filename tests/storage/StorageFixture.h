@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
 
 // Every storage test starts with the storage classes registered, no base paths remembered and
 // the working folder (where unreadable files are copied aside) inside the test's root.
@@ -74,4 +76,13 @@ inline QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts the file's modification time an hour back, as a file saved long ago has it.
+inline void AgeFile(const QString& path)
+{
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    const struct utimbuf old {st.st_atime - 3600, st.st_mtime - 3600};
+    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &old), 0);
 }

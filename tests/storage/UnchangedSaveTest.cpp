@@ -27,15 +27,6 @@ QByteArray Body(tZunList& list)
     return s.Bytes();
 }
 
-// Puts the file's modification time an hour back, as a file saved long ago has it.
-void AgeFile(const QString& path)
-{
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    const struct utimbuf old {st.st_atime - 3600, st.st_mtime - 3600};
-    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &old), 0);
-}
-
 class UnchangedSave : public StorageTest {
 protected:
     const QString path = Data("Rivazedur.dat");
