@@ -48,6 +48,17 @@ TEST_F(DamagedFiles, EveryKeptInputEndsInRecordsOrTheUnreadableFilePath)
                       "Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.");
             EXPECT_EQ(QDir(ProgramFolderPath()).entryList({"_akz_*" + name + ".akz"}).size(), 1);
         }
+        // Loading leaves records to be decoded on first use: decoded, they are the records parsed
+        // at once, and what both lists write reads back the same.
+        EXPECT_EQ(loaded.ExportText('\t'), parsed.ExportText('\t'));
+        tZunStream written;
+        written.WideCounts = true;
+        loaded.StoreToStream(written);
+        tZunList back;
+        tZunStream writtenAgain(written.Bytes());
+        writtenAgain.WideCounts = true;
+        EXPECT_NO_THROW(back.LoadFromStream(writtenAgain));
+        EXPECT_EQ(back.ExportText('\t'), parsed.ExportText('\t'));
         EXPECT_LT(timer.elapsed(), 5000);
     }
 }
