@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTest>
 
 namespace {
 class JournalWindow : public JournalTest {
@@ -111,6 +112,17 @@ TEST_F(JournalWindow, SelectionShowsThePreviewAndTheActionsThatApply)
     EXPECT_EQ(script.LastText(), "Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna.");
     Find<QPushButton>(window, "bImportujDoMK")->click();
     EXPECT_EQ(script.LastText(), "Nie wskazano konta!");
+
+    // Enter in a filter field is the reprint's, and nothing else's when the reprint is not available.
+    const qsizetype shown = script.History().size();
+    window.SelectEntry(transfer_);
+    QTest::keyClick(Find<QDateEdit>(window, "deDziennikOd"), Qt::Key_Return);
+    QTest::keyClick(Find<QLineEdit>(window, "eWTresci"), Qt::Key_Return);
+    EXPECT_EQ(script.History().size(), shown);
+    window.SelectEntry(envelope_);
+    QTest::keyClick(Find<QLineEdit>(window, "eWTresci"), Qt::Key_Return);
+    EXPECT_EQ(script.LastText(), "Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna.");
+    EXPECT_EQ(script.History().size(), shown + 1);
 
     int reprinted = 0;
     RegisterJournalReprinter(kKindTripOrder, [&](TDziennikItem& entry) { reprinted += &entry == trip_; });

@@ -157,6 +157,8 @@ QWidget* TeDziennikFormika::BuildFilterPanel()
     column->addWidget(scroll, 1);
 
     bImportujDoMK_ = Named(new QPushButton("Importuj do Zuzodu Vodez"), "bImportujDoMK");
+    // Enter in a filter field never starts the import, also while the reprint is not available.
+    bImportujDoMK_->setAutoDefault(false);
     connect(bImportujDoMK_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ImportToAccounts(); }); });
     column->addWidget(bImportujDoMK_);
     bWydrukujJeszczeRaz_ = Named(new QPushButton("Wydrukuj jeszcze raz..."), "bWydrukujJeszczeRaz");
