@@ -64,6 +64,7 @@ QString tZunList::InfoText()
 
 QString tZunGenericLIst::InfoText()
 {
+    const int count = Count();  // reads a deferred base first, which sets its size and time
     return QString("baza zawiera %1\r\nzajmuje %2, ostatnio zapisana: %3\r\nw pliku %4")
-        .arg(ItemCountObjectText(Count()), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
+        .arg(ItemCountObjectText(count), SizeText(FileSize), FileTimeText(FileTime, false), FileName);
 }

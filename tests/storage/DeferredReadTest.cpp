@@ -5,6 +5,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Progress.h"
 #include "storage/GenericItem.h"
+#include "storage/GenericList.h"
 #include "storage/SmallCopy.h"
 
 #include <QFileInfo>
@@ -153,4 +154,17 @@ TEST_F(DeferredRead, OpeningRemovesWhatACrashLeftAndExportReadsTheBase)
     const QByteArray text = list.ExportText('\t');
     EXPECT_EQ(text.count("\r\n"), 3);  // the title and both records
     EXPECT_TRUE(text.contains("drugi"));
+}
+
+TEST_F(DeferredRead, TheDescriptionOfAnUnreadBaseTellsItsFile)
+{
+    const QString codesPath = Data("Kody.dat");
+    WriteFile(codesPath, Bytes().i16(2).i16(2).i16(0).u16(711).emptyGeneric().u16(711).emptyGeneric().u8(1));
+    tZunGenericLIst codes(false);
+    codes.OpenBase(9);
+    ASSERT_TRUE(codes.Unloaded);
+    const QString info = codes.InfoText();
+    EXPECT_TRUE(info.startsWith("baza zawiera 2 ")) << info.toStdString();
+    EXPECT_FALSE(info.contains("zajmuje 0")) << info.toStdString();
+    EXPECT_TRUE(info.endsWith(codesPath)) << info.toStdString();
 }
