@@ -39,13 +39,6 @@ std::shared_ptr<tZunItem> Person(int n)
     return item;
 }
 
-QByteArray Body(tZunList& list)
-{
-    tZunStream s;
-    list.StoreToStream(s);
-    return s.Bytes();
-}
-
 class ChangesAfterASave : public StorageTest {
 protected:
     const QString path = Data("Rivazedur.dat");

@@ -29,13 +29,6 @@ std::unique_ptr<TzunGenericItem> Item(const QString& text)
 // A list whose body is exactly size bytes (one generic item with a string of the right length).
 void FillToSize(tZunList& list, int size) { list.Add(Item(QString(size - 6 - 2 - 253, 'a'))); }
 
-QByteArray Body(tZunList& list)
-{
-    tZunStream s;
-    list.StoreToStream(s);
-    return s.Bytes();
-}
-
 const char* const kFailure = "Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę.";
 }  // namespace
 

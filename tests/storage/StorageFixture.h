@@ -86,3 +86,11 @@ inline void AgeFile(const QString& path)
     const struct utimbuf old {st.st_atime - 3600, st.st_mtime - 3600};
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &old), 0);
 }
+
+// The body a list writes, made in memory.
+inline QByteArray Body(tZunList& list)
+{
+    tZunStream s;
+    list.StoreToStream(s);
+    return s.Bytes();
+}

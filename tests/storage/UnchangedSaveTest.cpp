@@ -20,13 +20,6 @@ std::unique_ptr<TzunGenericItem> Item(const QString& text)
     return item;
 }
 
-QByteArray Body(tZunList& list)
-{
-    tZunStream s;
-    list.StoreToStream(s);
-    return s.Bytes();
-}
-
 class UnchangedSave : public StorageTest {
 protected:
     const QString path = Data("Rivazedur.dat");
