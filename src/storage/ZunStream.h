@@ -47,15 +47,11 @@ public:
             std::memcpy(at, bytes, size_t(count));
     }
     void WriteBytes(const QByteArray& bytes) { WriteBytes(bytes.constData(), bytes.size()); }
-    // Exactly size bytes: the bytes cut or padded with zeros (a fixed block of a record).
+    // Exactly size bytes: the bytes cut or padded with zeros (a fixed block of a record, which
+    // nearly always has its size already).
     void WriteFixed(const QByteArray& bytes, qint64 size)
     {
-        char* at = Room(size);
-        const qint64 kept = qMin<qint64>(bytes.size(), size);
-        if (kept > 0)
-            std::memcpy(at, bytes.constData(), size_t(kept));
-        if (size > kept)
-            std::memset(at + kept, 0, size_t(size - kept));
+        WriteBytes(bytes.size() == size ? bytes : bytes.leftJustified(size, '\0', true));
     }
     void ReadBytes(char* bytes, qint64 count)
     {
