@@ -14,8 +14,8 @@
 #include "storage/ZunStream.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -152,11 +152,16 @@ tZunList::Item& tZunList::Decoded(size_t index)
         throw EzunException(QString("Pozycja %1 bazy danych %2 nie daje się odczytać tak, jak ją przejrzałem.")
                                 .arg(index + 1)
                                 .arg(BaseName()));
-    if (--undecodedLeft_ == 0) {
-        undecoded_.clear();
-        decoder_.reset();
-    }
+    OneUndecodedLess();
     return slot;
+}
+
+void tZunList::OneUndecodedLess()
+{
+    if (--undecodedLeft_ > 0)
+        return;
+    undecoded_.clear();
+    decoder_.reset();
 }
 
 void tZunList::DecodeAll()
@@ -187,12 +192,10 @@ void tZunList::EraseSlot(size_t index)
 {
     asSaved_ = false;
     if (index < undecoded_.size()) {
-        if (undecoded_[index].size > 0 && --undecodedLeft_ == 0) {
-            undecoded_.clear();
-            decoder_.reset();
-        } else {
-            undecoded_.erase(undecoded_.begin() + qint64(index));
-        }
+        const bool undecoded = undecoded_[index].size > 0;
+        undecoded_.erase(undecoded_.begin() + qint64(index));
+        if (undecoded)
+            OneUndecodedLess();
     }
     items_.erase(items_.begin() + qint64(index));
 }

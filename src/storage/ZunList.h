@@ -111,9 +111,10 @@ protected:
 private:
     // Records of classes decoded on first use (tZunRecObject::DecodedOnFirstUse) are read from the
     // file only as far as where each ends; their slots in items_ stay empty until they are first
-    // handed out. While any is left, undecoded_ runs beside items_: an entry with a size is such a
-    // record, its bytes (type number included) at that place of decoder_'s stream, which holds the
-    // file's bytes. A save writes those bytes as they are: the record cannot have changed.
+    // handed out. While any is left, undecoded_ runs beside items_ (slots past its end are decoded):
+    // an entry with a size is such a record, its bytes (type number included) at that place of
+    // decoder_'s stream, which holds the file's bytes. A save writes those bytes as they are: the
+    // record cannot have changed.
     struct Undecoded {
         qint64 at = 0;
         qint64 size = 0;
@@ -133,6 +134,7 @@ private:
     Item& Decoded(size_t index);
     void DecodeAll();
     void EraseSlot(size_t index);
+    void OneUndecodedLess();  // forgets the bytes once no record needs them
     // After a save: the undecoded records' bytes are now at those places of the body the file holds,
     // so the bytes they were read from can go.
     void RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body);

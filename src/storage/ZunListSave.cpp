@@ -254,12 +254,12 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         LastStorageError() = ErrorText(e);
     }
     SetProgramCursor(0);
-    if (!written)
+    if (!written) {
         KeepSpareBody(stream);
-    if (!written)
         Warn("Niestety, zapisanie danych nie było możliwe. Być może podałeś nieprawidłową ścieżkę.\r\n"
              "Porady znajdziesz w dziale pomocy technicznej na stronie " + MakerWebSite() + "\r\n" +
              LastStorageError());
+    }
     return written;
 }
 
