@@ -154,10 +154,12 @@ TEST_F(LargeCopy, PruningFollowsTheModeAndKeepsTheNewCopy)
         expected.sort();
         EXPECT_EQ(left, expected);
         EXPECT_EQ(Dialogs().PendingAnswers(), 0);
-        if (c.mode == LargeCopyPruning::Ask)
+        if (c.mode == LargeCopyPruning::Ask) {
             EXPECT_TRUE(Dialogs().Texts()[0].contains("Czy mam usunąć starą, zapewne zbędną kopię zapasową?"));
-        if (c.mode != LargeCopyPruning::Never)
+        }
+        if (c.mode != LargeCopyPruning::Never) {
             EXPECT_TRUE(Dialogs().LastText().contains("Usunąłem stare, niepotrzebne kopie zapasowe."));
+        }
     }
 }
 
@@ -180,7 +182,7 @@ TEST_F(LargeCopy, SmallCopyPruningSparesOtherBasesAndYoungCopies)
 {
     const QString base = WriteBase(2, {"k"});
     const QString folder = DataFolder();
-    for (const QString& name : {"Kopia 223 Kontrahenci.dat", "Kopia 223 Typowi kontrahenci.dat", "Kopia 2410 Kontrahenci.dat",
+    for (const QString name : {"Kopia 223 Kontrahenci.dat", "Kopia 223 Typowi kontrahenci.dat", "Kopia 2410 Kontrahenci.dat",
                                 "Kopia 2421 Kontrahenci.dat"}) {
         craft::WriteFile(folder + name, "copy");
         Age(folder + name, name.contains("2421") ? QDate(2024, 3, 10) : QDate(2022, 3, 1));

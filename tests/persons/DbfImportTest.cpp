@@ -111,9 +111,10 @@ TEST(DbfTable, InputsThatOnceBrokeTheReaderAreRead)
     ASSERT_FALSE(files.isEmpty());
     for (const QString& name : files) {
         const auto table = ReadDbfTable(folder.filePath(name), MaxDbfRecords());
-        if (table)
+        if (table) {
             for (const auto& record : table->records)
                 EXPECT_EQ(record.size(), table->fields.size()) << name.toStdString();
+        }
     }
 }
 
@@ -354,8 +355,9 @@ TEST(DbfCli, ImportReviewsMapsConvertsAndSaves)
                          nullptr, &err),
                   c.code)
             << c.args.join(' ').toStdString();
-        if (!c.err.isEmpty())
+        if (!c.err.isEmpty()) {
             EXPECT_EQ(err, c.err);
+        }
     }
     // Only blank values in the chosen field: nothing to import, the base stays.
     EXPECT_EQ(RunCli({"dbf-import", Path("k.dbf"), Path("Kontrahenci.dat"), "--map", "firma=UWAGI", "--map",

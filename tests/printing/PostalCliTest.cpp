@@ -97,8 +97,9 @@ TEST_F(PostalCliTest, EnvelopesInTheirFormatsAndOrientation)
         EXPECT_TRUE(out.endsWith("koperta.pdf\n"));
         EXPECT_TRUE(IsPdf(pdf));
         const QString size = PageSize(pdf);
-        if (!size.isEmpty())
+        if (!size.isEmpty()) {
             EXPECT_EQ(size, c.size) << c.args.join(' ').toStdString();
+        }
     }
 }
 
@@ -125,8 +126,9 @@ TEST_F(PostalCliTest, WrongUseAndMissingPersons)
     for (const Case& c : cases) {
         QString err;
         EXPECT_EQ(RunCli(c.args, nullptr, &err), c.code) << c.args.join(' ').toStdString();
-        if (!c.err.isEmpty())
+        if (!c.err.isEmpty()) {
             EXPECT_EQ(err, c.err);
+        }
     }
 }
 
@@ -144,8 +146,9 @@ TEST_F(PostalCliTest, AddressPageOnA4WithTheLetter)
         << err.toStdString();
     EXPECT_TRUE(IsPdf(Path("a.pdf")));
     const QString size = PageSize(Path("a.pdf"));
-    if (!size.isEmpty())
+    if (!size.isEmpty()) {
         EXPECT_EQ(size, "595 x 842");
+    }
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         QProcess p;
         p.start("pdftotext", {Path("a.pdf"), "-"});

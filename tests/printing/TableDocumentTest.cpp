@@ -233,8 +233,9 @@ TEST_F(TableTest, CopiesNeverRunPastTheContentBottom)
             for (int p = 0; p < printer_->PageCount(); ++p)
                 for (const RecordedText& t : printer_->Page(p).texts) {
                     titles += t.text == "KP";
-                    if (t.text.startsWith("koniec"))
+                    if (t.text.startsWith("koniec")) {
                         EXPECT_LE(t.baseline.y(), CurrentGeometry().contentBottom) << lines << " lines, page " << p;
+                    }
                 }
             EXPECT_EQ(titles, three ? 3 : 2) << lines;
         }

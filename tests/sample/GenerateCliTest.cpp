@@ -109,8 +109,9 @@ TEST(GenerateCli, LargeOfficeLoadsWithEveryBaseAtItsSize)
         for (int leg = 1; leg <= TDelegacja::kLegCount; ++leg)
             legs += trip->Odcinek(leg);
         legCounts.insert(legs);
-        if (trip->Rozliczona())
+        if (trip->Rozliczona()) {
             EXPECT_EQ(trip->DoWyplaty() - trip->DoZwrotu(), trip->Razem() - trip->ZaliczkaUdzielona());
+        }
     }
     EXPECT_GT(settled, 0);
     EXPECT_LT(settled, 5000);

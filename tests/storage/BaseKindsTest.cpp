@@ -192,7 +192,7 @@ TEST_F(BaseKinds, ACopiedRootWorksOnItsOwnFiles)
 
     // The whole root is copied elsewhere and the program started on the copy.
     QTemporaryDir copy;
-    for (const QString& sub : {"dane", "rejestr"}) {
+    for (const QString sub : {"dane", "rejestr"}) {
         QDir().mkpath(copy.filePath(sub));
         for (const QString& name : QDir(original + "/" + sub).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(original + "/" + sub + "/" + name, copy.filePath(sub + "/" + name)));

@@ -56,8 +56,8 @@ TEST_P(PerDiemDurations, FollowTheTimeRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regulation, PerDiemDurations, testing::ValuesIn(kDurations),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<DurationCase>& tested) {
+                             std::string name = tested.param.name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';
