@@ -111,17 +111,21 @@ void ChangeOne(int kind, qint64 round)
         BaseOf(kind).GetAs<tZunItem>(5000)->SetValue(tZunItem::Telefon, text);
 }
 
-// state.range(1): 0 a session that has read only the base it changes; 1 one that has read and used
-// every record of every base (as after visiting every window) and saved once since, so that every
-// record must be found unchanged.
+// state.range(1): 0 a session that has read only the base it changes; 1 one whose windows listed
+// every record of every base (viewed) and whose editors opened 20 records of each, saved once since;
+// 2 one that handed out every record of every base for change, saved once since, so that every
+// record must be written anew to be found unchanged.
 void BM_SaveAllBasesAfterOneChange(benchmark::State& state)
 {
     OpenLargeOffice(true);
     const int kind = int(state.range(0));
-    if (state.range(1) == 1) {
+    if (state.range(1) > 0) {
         for (tZunList* base : OpenBases())
             for (int k = 0; k < base->Count(); ++k)
-                base->Get(k);
+                if (state.range(1) == 2 || k % qMax(1, base->Count() / 20) == 0)
+                    base->Get(k);
+                else
+                    base->View(k);
         SaveAllBases();  // the first save after reading: what the session saved before the change
     }
     qint64 round = 0;
@@ -153,6 +157,7 @@ void BM_PlainWriteOfChangedBase(benchmark::State& state)
 BENCHMARK(BM_PlainWriteOfChangedBase)->Arg(33)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAllBasesAfterOneChange)
     ->Args({33, 0})->Args({2, 0})->Args({1, 0})->Args({33, 1})->Args({2, 1})->Args({1, 1})
+    ->Args({33, 2})->Args({2, 2})->Args({1, 2})
     ->Unit(benchmark::kMillisecond);
 
 // Empties a base for a baseline without touching its file; puts the records back at the end.

@@ -69,7 +69,7 @@ void BM_RefreshTripList(benchmark::State& state)
 void BM_TripListCells(benchmark::State& state)
 {
     FillTripBase();
-    const QList<TDelegacja*> trips = TripListOrder(false);
+    const QList<const TDelegacja*> trips = TripListOrder(false);
     for (auto _ : state)
         for (int k = 0; k < trips.size(); ++k)
             benchmark::DoNotOptimize(TripListCells(*trips[k], k + 1));

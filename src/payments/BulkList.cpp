@@ -34,7 +34,7 @@ void AddCandidates(tZunList& base, const BulkListOptions& options, QList<BulkCan
 {
     QList<BulkCandidate> found;
     for (int i = base.Count() - 1; i >= 0; --i)
-        if (auto* entry = base.GetAs<TDziennikItem>(i); entry && IsBulkListCandidate(*entry, options))
+        if (const auto* entry = base.ViewAs<TDziennikItem>(i); entry && IsBulkListCandidate(*entry, options))
             found.append({entry, BulkListLine(*entry, options.withAccounts)});
     if (found.size() > kBulkListMaxCandidates) {
         truncated = true;
@@ -198,7 +198,10 @@ TDziennikItem* CompleteBulkList(const BulkListJob& job)
                                                             {}, sum, job.date, false, false, false, true, true});
     if (entry && job.markListed) {
         bool journal = false, plan = false;
-        for (TDziennikItem* listed : job.listed) {
+        for (const TDziennikItem* viewed : job.listed) {
+            TDziennikItem* listed = EntryForChange(viewed);
+            if (!listed)
+                continue;  // it left the bases meanwhile
             listed->SetWasOnBulkList(true);
             journal = journal || JournalBase().IndexOf(listed) >= 0;
             plan = plan || PlanBase().IndexOf(listed) >= 0;

@@ -22,7 +22,7 @@ struct BulkListOptions {
 };
 
 struct BulkCandidate {
-    TDziennikItem* entry = nullptr;
+    const TDziennikItem* entry = nullptr;  // viewed: the chosen ones are handed out for change
     QString line;
 };
 
@@ -51,7 +51,7 @@ struct BulkListJob {
     QString listText;   // as typed, "\n" between lines
     QString leadText;
     bool markListed = true;  // "zapamiętaj, które przelewy były już na zbiorówce"
-    QList<TDziennikItem*> listed;  // the checked candidates
+    QList<const TDziennikItem*> listed;  // the checked candidates
 };
 // The lead text the wizard starts with.
 QString DefaultBulkLeadText();

@@ -62,6 +62,16 @@ tZunList& JournalBase() { return BaseOfKind(kJournalBaseKind); }
 tZunList& PlanBase() { return BaseOfKind(kPlanBaseKind); }
 tZunList& CashReportBase() { return BaseOfKind(kCashReportBaseKind); }
 
+TDziennikItem* EntryForChange(const TDziennikItem* entry)
+{
+    TDziennikItem* editable = nullptr;
+    if (entry)
+        for (tZunList* base : {&JournalBase(), &PlanBase(), &CashReportBase()})
+            if (TDziennikItem* held = base->EditableAs(entry))
+                editable = held;
+    return editable;
+}
+
 TDziennikItem* LastJournalEntry() { return Last().entry; }
 
 void RequireJournalRoom(bool toPlan) { (toPlan ? PlanBase() : JournalBase()).RequireRoomFor(1); }
@@ -161,10 +171,10 @@ TDziennikItem* RecordReprintedPayment(TDziennikItem& entry)
 TDziennikItem* PickTransfer(const QString& prompt)
 {
     tZunList& journal = JournalBase();
-    QList<TDziennikItem*> transfers;
+    QList<const TDziennikItem*> transfers;
     QStringList lines;
     for (int i = 0; i < journal.Count() && transfers.size() <= kPickTransferLimit; ++i) {
-        auto* entry = journal.GetAs<TDziennikItem>(i);
+        const auto* entry = journal.ViewAs<TDziennikItem>(i);
         if (!entry || !entry->IsPaymentKind())
             continue;
         transfers.append(entry);
@@ -173,5 +183,5 @@ TDziennikItem* PickTransfer(const QString& prompt)
     const int chosen = PickFromList(lines, "Wybierz przelew", prompt, -1);
     if (chosen < 0 || chosen >= transfers.size())
         RaiseUserError("Nie wybrałeś przelewu!");
-    return transfers[chosen];
+    return EntryForChange(transfers[chosen]);
 }

@@ -25,6 +25,9 @@ void RegisterPaymentsModule();
 tZunList& JournalBase();
 tZunList& PlanBase();
 tZunList& CashReportBase();
+// An entry a list viewed, handed out for change by each of those bases that holds it; none when
+// none does (it was deleted meanwhile).
+TDziennikItem* EntryForChange(const TDziennikItem* entry);
 
 // The entry added last; none at start and none again once it has left the base it was added to.
 TDziennikItem* LastJournalEntry();

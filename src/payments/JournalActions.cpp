@@ -113,8 +113,8 @@ std::optional<TDane> PickJournalPerson(bool users, const TDane& current)
     tZunList* base = users ? UsersBase() : ContractorsBase();
     tZunItem* preselected = nullptr;
     for (int i = 0; base && i < base->Count() && !preselected; ++i)
-        if (auto* person = base->GetAs<tZunItem>(i); person && DaneOf(*person).SameAs(current))
-            preselected = person;
+        if (const auto* person = base->ViewAs<tZunItem>(i); person && DaneOf(*person).SameAs(current))
+            preselected = base->EditableAs(person);
     const tZunItem* chosen = PickPerson(base, preselected, users ? "Użytkownicy" : "Kontrahenci");
     if (!chosen)
         return std::nullopt;

@@ -75,15 +75,13 @@ bool EntryPasses(const TDziennikItem& entry, const JournalFilter& filter)
 
 JournalListing ListJournal(tZunList& journal, const JournalFilter& filter)
 {
-    for (int i = journal.Count() - 1; i >= 0; --i)
-        if (!journal.Get(i))
-            journal.Take(i);
+    journal.RemoveEmptySlots();
     bool on = false;
     const KindSet kinds = KindFilterOf(filter, on);
     JournalListing listing;
     listing.inBase = journal.Count();
     for (int i = 0; i < listing.inBase; ++i) {
-        auto* entry = journal.GetAs<TDziennikItem>(i);
+        const auto* entry = journal.ViewAs<TDziennikItem>(i);
         if (!entry || !PassesKinds(entry->Kind(), kinds, on) || !PassesRest(*entry, filter))
             continue;
         listing.entries.append(entry);

@@ -27,7 +27,7 @@ struct JournalFilter {
 bool EntryPasses(const TDziennikItem& entry, const JournalFilter& filter);
 
 struct JournalListing {
-    QList<TDziennikItem*> entries;  // newest first, as in the base
+    QList<const TDziennikItem*> entries;  // newest first, as in the base; viewed, not handed out
     Money sum;
     int inBase = 0;                 // every entry of the base
 };

@@ -20,7 +20,7 @@ double NewestDate(tZunList& journal)
 {
     double newest = 0;
     for (int i = 0; i < journal.Count(); ++i)
-        if (const auto* entry = journal.GetAs<TDziennikItem>(i))
+        if (const auto* entry = journal.ViewAs<TDziennikItem>(i))
             newest = std::max(newest, std::floor(entry->DocDate()));
     return newest;
 }

@@ -11,9 +11,9 @@ tZunItem* PersonItemOfCopy(tZunList* base, const TDane& copy)
         if ((copy.*field).isEmpty())
             continue;
         for (int i = 0; i < base->Count(); ++i)
-            if (auto* item = base->GetAs<tZunItem>(i);
+            if (const auto* item = base->ViewAs<tZunItem>(i);
                 item && (DaneOf(*item).*field).compare(copy.*field, Qt::CaseInsensitive) == 0)
-                return item;
+                return base->EditableAs(item);
     }
     return nullptr;
 }

@@ -100,7 +100,7 @@ QString DateCell(const TransferListing& listing, const TransferRow& row, double 
     return QString("%1<br><b>%2</b>").arg(date, MoneyText(e.Amount()));
 }
 
-void Offer(TransferListing& listing, QHash<QString, int>& groups, const TransferListOptions& o, TDziennikItem* e,
+void Offer(TransferListing& listing, QHash<QString, int>& groups, const TransferListOptions& o, const TDziennikItem* e,
            bool planned)
 {
     if (!e || !e->IsPaymentKind())
@@ -175,7 +175,7 @@ TransferListing ListTransfers(tZunList& journal, tZunList& plan, const TransferL
     QSet<const TDziennikItem*> offered;  // an entry held by both bases is listed once
     if (o.state == TransferState::Planned || o.state == TransferState::All) {
         for (int i = 0; i < plan.Count(); ++i) {
-            auto* e = plan.GetAs<TDziennikItem>(i);
+            const auto* e = plan.ViewAs<TDziennikItem>(i);
             if (o.state == TransferState::All)
                 offered.insert(e);
             Offer(listing, groups, o, e, true);
@@ -183,7 +183,7 @@ TransferListing ListTransfers(tZunList& journal, tZunList& plan, const TransferL
     }
     if (o.state != TransferState::Planned) {
         for (int i = 0; i < journal.Count(); ++i) {
-            auto* e = journal.GetAs<TDziennikItem>(i);
+            const auto* e = journal.ViewAs<TDziennikItem>(i);
             if (!offered.isEmpty() && offered.contains(e))
                 continue;
             Offer(listing, groups, o, e, false);
@@ -251,7 +251,10 @@ TDziennikItem* TransferOfRow(const TransferRow* row)
             "Przelewy są grupowane. Nie widzisz poszczególnych przelewów, a tylko ich zbiorcze podsumowania.\r\n"
             "Aby zobaczyć każdy przelew osobno, wyłącz grupowanie.\r\n"
             "Będziesz mógł edytować, klonować, planować nowe przelewy."));
-    return row->entry;
+    TDziennikItem* entry = EntryForChange(row->entry);
+    if (!entry)  // it left the bases since the list was made
+        RaiseUserError("Nie zaznaczyłeś żadnego elementu!");
+    return entry;
 }
 
 std::optional<DayRange> TransferPeriod(int index, double today)

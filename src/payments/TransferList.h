@@ -40,11 +40,11 @@ inline constexpr int kTransferGroupingCount = 14;
 // One row of the list: an entry, or a group with the totals of its entries.
 struct TransferRow {
     QString key;                                   // empty without grouping
-    TDziennikItem* entry = nullptr;                // the listed entry; none for a group row
+    const TDziennikItem* entry = nullptr;          // the listed entry (viewed); none for a group row
     std::shared_ptr<TDziennikItem> summary;        // a group's merged totals (in no base)
     bool planned = false;                          // the entry is offered from the plan
     int Count() const;                             // entries the row stands for
-    const TDziennikItem& Shown() const { return entry ? *entry : *summary; }
+    const TDziennikItem& Shown() const { return entry ? *entry : static_cast<const TDziennikItem&>(*summary); }
 };
 
 struct TransferListing {
@@ -68,7 +68,7 @@ QStringList TransferRowCells(const TransferListing& listing, int row, double tod
 // "<b>N</b> z M elementów w Dzienniku ogółem, suma kwot: <b>...</b>".
 QString TransferListSummary(const TransferListing& listing);
 
-// The entry of a row, or the user error about grouping (a group row, no row).
+// The entry of a row, handed out for change, or the user error about grouping (a group row, no row).
 TDziennikItem* TransferOfRow(const TransferRow* row);
 
 // The dates the period chooser sets ("od:", "do:"); none for "- (okres wg dat)".

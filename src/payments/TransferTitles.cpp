@@ -15,7 +15,7 @@ QStringList PreviouslyUsedTitles(tZunList& journal)
     QSet<QString> seen;
     // The journal keeps the newest entry first.
     for (int i = 0; i < journal.Count() && titles.size() <= kPreviousTitlesLimit; ++i) {
-        const auto* entry = journal.GetAs<TDziennikItem>(i);
+        const auto* entry = journal.ViewAs<TDziennikItem>(i);
         if (!entry || !entry->IsPaymentKind() || IsSocialInsuranceKind(entry->Kind()) || entry->Title().isEmpty())
             continue;
         if (seen.contains(entry->Title()))

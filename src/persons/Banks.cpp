@@ -71,7 +71,7 @@ QString BankOfAccount(const QString& text)
     if (branches->Count() == 0)
         return "» brak bazy banków";
     for (int i = 0; i < branches->Count(); ++i) {
-        const auto* branch = branches->GetAs<TMalyBAnk>(i);
+        const auto* branch = branches->ViewAs<TMalyBAnk>(i);
         if (branch && branch->Numer == sort)
             return branch->Nazwa;
     }
@@ -119,7 +119,7 @@ bool RebuildBranchList()
     branches->Unloaded = false;
     branches->FreeAll();
     for (int i = 0; i < banks->Count(); ++i) {
-        const auto* bank = banks->GetAs<TBAnk>(i);
+        const auto* bank = banks->ViewAs<TBAnk>(i);
         if (!bank)
             continue;
         auto branch = std::make_unique<TMalyBAnk>();

@@ -26,12 +26,12 @@ CloneRemoval TakeOutClones(tZunList& list)
     removal.before = list.Count();
     TwinIndex index;
     for (int k = 0; k < list.Count(); ++k)
-        index.Add(list.Get(k));
+        index.Add(list.View(k));
     // From the first position on: an item with an equal one still in the list goes; removed items
     // no longer count, so the last of each group stays.
     std::vector<bool> goes(size_t(list.Count()), false);
     for (int k = 0; k < list.Count(); ++k) {
-        const ZunPersistent* item = list.Get(k);
+        const ZunPersistent* item = list.View(k);
         if (item && index.HasTwin(item)) {
             goes[size_t(k)] = true;
             index.Remove(item);

@@ -86,7 +86,7 @@ MergeOutcome MergeBaseFile(tZunList& base, const DatabaseTab& tab, const QString
     // Records already in the base, and those of the file added before, count as duplicates.
     TwinIndex index;
     for (int k = 0; k < base.Count(); ++k)
-        index.Add(base.Get(k));
+        index.Add(base.View(k));
     std::vector<tZunList::Item> added;
     for (tZunList::Item& record : records) {
         if (index.HasTwin(record.get())) {

@@ -43,7 +43,7 @@ QString& LastPersonSearchText()
 int FindPersonRow(tZunList& list, const QString& text, int from)
 {
     for (int k = qMax(0, from); k < list.Count(); ++k)
-        if (MarkupPlainText(PersonRowText(list.Get(k))).contains(text, Qt::CaseInsensitive))
+        if (MarkupPlainText(PersonRowText(list.View(k))).contains(text, Qt::CaseInsensitive))
             return k;
     return -1;
 }

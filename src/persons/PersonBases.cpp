@@ -41,10 +41,10 @@ tZunItem* FindPerson(tZunList* base, bool users)
     if (wanted.isEmpty())
         return nullptr;
 
-    QList<tZunItem*> found;
+    QList<const tZunItem*> found;
     QStringList lines;
     for (int i = 0; i < base->Count(); ++i) {
-        auto* person = base->GetAs<tZunItem>(i);
+        const auto* person = base->ViewAs<tZunItem>(i);
         if (person && person->ExportString('|').contains(wanted, Qt::CaseInsensitive)) {
             found << person;
             lines << ListDescription(*person);
@@ -53,11 +53,11 @@ tZunItem* FindPerson(tZunList* base, bool users)
     if (found.isEmpty())
         RaiseUserError("Niestety, nic nie znalazłem!");
     if (found.size() == 1)
-        return found.first();
+        return base->EditableAs(found.first());
     const int chosen = PickFromList(lines, "Znalazłem!",
                                     users ? "Wybierz użytkownika, którego mam zaznaczyć na liście"
                                           : "Wybierz kontrahenta, którego mam zaznaczyć na liście");
-    return chosen >= 0 && chosen < found.size() ? found[chosen] : nullptr;
+    return chosen >= 0 && chosen < found.size() ? base->EditableAs(found[chosen]) : nullptr;
 }
 
 tZunItem* FindUser() { return FindPerson(UsersBase(), true); }

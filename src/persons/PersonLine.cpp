@@ -78,19 +78,24 @@ std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileByt
     return persons;
 }
 
-QByteArray PersonLinesText(const QList<tZunItem*>& persons)
+namespace {
+template <typename Persons>
+QByteArray LinesText(const Persons& persons)
 {
     QString text;
     for (const tZunItem* person : persons)
         text += PersonLine(DaneOf(*person)) + "\r\n";
     return ToCp1250(text);
 }
+}  // namespace
+
+QByteArray PersonLinesText(const QList<tZunItem*>& persons) { return LinesText(persons); }
 
 QByteArray PersonLinesText(tZunList& list)
 {
-    QList<tZunItem*> persons;
+    QList<const tZunItem*> persons;
     for (int k = 0; k < list.Count(); ++k)
-        if (auto* person = list.GetAs<tZunItem>(k))
+        if (const auto* person = list.ViewAs<tZunItem>(k))
             persons << person;
-    return PersonLinesText(persons);
+    return LinesText(persons);
 }

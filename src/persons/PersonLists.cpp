@@ -44,19 +44,14 @@ QString EntryText(const tZunItem& person, PersonListLook look)
 }
 }  // namespace
 
-void RemoveEmptySlots(tZunList& base)
-{
-    for (int i = base.Count() - 1; i >= 0; --i)
-        if (!base.Get(i))
-            base.Delete(i);
-}
+void RemoveEmptySlots(tZunList& base) { base.RemoveEmptySlots(); }
 
 QList<PersonListEntry> PersonListEntries(tZunList& base, PersonListLook look)
 {
     RemoveEmptySlots(base);
     QList<PersonListEntry> entries;
     for (int i = 0; i < base.Count(); ++i) {
-        auto* person = base.GetAs<tZunItem>(i);
+        const auto* person = base.ViewAs<tZunItem>(i);
         if (!person)
             continue;
         try {

@@ -14,7 +14,7 @@ class tZunList;
 enum class PersonListLook { LookUp, Description, CheckList };
 
 struct PersonListEntry {
-    tZunItem* person = nullptr;
+    const tZunItem* person = nullptr;  // viewed: a caller that changes it asks the base for it
     QString text;
 };
 

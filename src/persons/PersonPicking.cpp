@@ -58,17 +58,17 @@ tZunItem* DefaultPerson(tZunList* base, bool orFirst)
 {
     if (!base)
         return nullptr;
-    tZunItem* first = nullptr;
+    const tZunItem* first = nullptr;
     for (int i = 0; i < base->Count(); ++i) {
-        auto* person = base->GetAs<tZunItem>(i);
+        const auto* person = base->ViewAs<tZunItem>(i);
         if (!person)
             continue;
         if (person->Default)
-            return person;
+            return base->EditableAs(person);
         if (!first)
             first = person;
     }
-    return orFirst ? first : nullptr;
+    return orFirst ? base->EditableAs(first) : nullptr;
 }
 
 PersonPicker::PersonPicker(tZunList& base, tZunItem* chosen, const QString& caption)
@@ -95,7 +95,7 @@ void PersonPicker::Rebuild()
     rows_.clear();
     RemoveEmptySlots(base_);
     for (int i = 0; i < base_.Count(); ++i) {
-        auto* person = base_.GetAs<tZunItem>(i);
+        const auto* person = base_.ViewAs<tZunItem>(i);
         if (person && (filter_.isEmpty() || ListDescription(*person).contains(filter_, Qt::CaseInsensitive)))
             rows_ << person;
     }
@@ -117,7 +117,7 @@ bool PersonPicker::IsDefaultRow(int row) const { return row >= 0 && row < rows_.
 
 int PersonPicker::ChosenRow() const { return chosen_ ? int(rows_.indexOf(chosen_)) : -1; }
 
-void PersonPicker::Choose(int row) { chosen_ = row >= 0 && row < rows_.size() ? rows_[row] : nullptr; }
+void PersonPicker::Choose(int row) { chosen_ = row >= 0 && row < rows_.size() ? base_.EditableAs(rows_[row]) : nullptr; }
 
 QString PersonPicker::StatusText(int row) const
 {

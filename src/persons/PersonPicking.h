@@ -29,7 +29,7 @@ public:
     void SetFilter(const QString& text);  // rebuilds the rows
     QString Filter() const { return filter_; }
     void Rebuild();                       // after the base changed
-    const QList<tZunItem*>& Rows() const { return rows_; }
+    const QList<const tZunItem*>& Rows() const { return rows_; }
     QStringList RowCells(int row) const;  // the four mark-up cells of a row
     bool IsDefaultRow(int row) const;
 
@@ -55,7 +55,7 @@ private:
     tZunItem* chosen_;
     QString caption_;
     QString filter_;
-    QList<tZunItem*> rows_;
+    QList<const tZunItem*> rows_;  // viewed; the chosen one is handed out for change
 };
 
 // The picker's window: shows the picker modally; true for "&OK" (the chosen person is then the

@@ -34,7 +34,7 @@ QList<TDane> PersonsOfBase(tZunList& base)
 {
     QList<TDane> persons;
     for (int k = base.Count() - 1; k >= 0; --k)
-        if (auto* person = base.GetAs<tZunItem>(k))
+        if (const auto* person = base.ViewAs<tZunItem>(k))
             persons << DaneOf(*person);
     return persons;
 }
@@ -67,7 +67,7 @@ int AddPersonsFrom(const QList<TDane>& source, tZunList& target, bool targetIsUs
 
     TwinIndex index;
     for (int k = 0; k < target.Count(); ++k)
-        index.Add(target.Get(k));
+        index.Add(target.View(k));
     std::vector<std::shared_ptr<tZunItem>> added;
     for (int line : chosen) {
         auto person = std::make_shared<tZunItem>();

@@ -13,7 +13,7 @@ QString CityOfPostalCode(const QString& code)
     QString result;
     bool matched = false;
     for (int i = 0; i < cities->Count(); ++i) {
-        const auto* city = cities->GetAs<TMiasto>(i);
+        const auto* city = cities->ViewAs<TMiasto>(i);
         if (!city || city->Kod != code)
             continue;
         if (!matched) {
@@ -28,7 +28,7 @@ QString CityOfPostalCode(const QString& code)
         return result;
     // Codes compare as the program stores them: byte by byte.
     for (int i = cities->Count() - 1; i >= 0; --i) {
-        const auto* city = cities->GetAs<TMiasto>(i);
+        const auto* city = cities->ViewAs<TMiasto>(i);
         if (city && ToCp1250(city->Kod) <= ToCp1250(code))
             return city->Miasto;
     }

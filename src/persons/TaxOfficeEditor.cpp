@@ -264,7 +264,7 @@ bool TaxOfficeEditor::ApplyTable(const QList<Row>& rows)
         if (row.office)
             kept.insert(row.office);
     for (int i = offices->Count() - 1; i >= 0; --i) {
-        const auto* office = offices->GetAs<Office>(i);
+        const auto* office = offices->ViewAs<Office>(i);
         if (office && !kept.contains(office))
             offices->Delete(i);
     }

@@ -23,7 +23,7 @@ QList<TDane> PartiesOf(tZunList& base, int first)
 {
     QList<TDane> parties;
     for (int k = first; k < base.Count(); ++k)
-        if (const auto* item = base.GetAs<tZunItem>(k))
+        if (const auto* item = base.ViewAs<tZunItem>(k))
             parties << DaneOf(*item);
     return parties;
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -123,10 +124,30 @@ ZunPersistent* tZunList::Get(int index)
     return Decoded(size_t(index)).get();
 }
 
+const ZunPersistent* tZunList::View(int index)
+{
+    EnsureLoaded();
+    return Viewed(size_t(index));
+}
+
+ZunPersistent* tZunList::Editable(const ZunPersistent* item)
+{
+    const int index = item ? IndexOf(item) : -1;
+    return index < 0 ? nullptr : Decoded(size_t(index)).get();
+}
+
+void tZunList::RemoveEmptySlots()
+{
+    EnsureLoaded();
+    for (size_t k = items_.size(); k-- > 0;)
+        if (!items_[k] && !HasBytes(k))
+            EraseSlot(k);
+}
+
 void tZunList::Put(int index, Item item)
 {
     EnsureLoaded();
-    asSaved_ = false;
+    SlotsChanged();
     Item old = std::exchange(Decoded(size_t(index)), std::move(item));
     if (old.get() != items_[size_t(index)].get())
         NotifyRemoved(*this, old.get());
@@ -139,19 +160,31 @@ tZunObject* tZunList::GetObject(int index)
     return dynamic_cast<tZunObject*>(Decoded(size_t(index)).get());
 }
 
-tZunList::Item& tZunList::Decoded(size_t index)
+const ZunPersistent* tZunList::Viewed(size_t index)
 {
     Item& slot = items_.at(index);
-    if (index >= undecoded_.size() || undecoded_[index].size == 0)
-        return slot;
-    asSaved_ = false;  // the record leaves the list's hands
-    const Undecoded bytes = std::exchange(undecoded_[index], Undecoded{});
+    if (slot || !HasBytes(index))
+        return slot.get();
+    const Undecoded bytes = undecoded_[index];
     decoder_->Seek(bytes.at);
     slot = decoder_->ReadObject();
-    if (decoder_->Position() != bytes.at + bytes.size)
+    if (decoder_->Position() != bytes.at + bytes.size) {
+        slot.reset();
         throw EzunException(QString("Pozycja %1 bazy danych %2 nie daje się odczytać tak, jak ją przejrzałem.")
                                 .arg(index + 1)
                                 .arg(BaseName()));
+    }
+    return slot.get();
+}
+
+tZunList::Item& tZunList::Decoded(size_t index)
+{
+    Item& slot = items_.at(index);
+    if (!HasBytes(index))
+        return slot;
+    Viewed(index);
+    asSaved_ = false;  // the record leaves the list's hands
+    undecoded_[index] = Undecoded{};
     OneUndecodedLess();
     return slot;
 }
@@ -164,15 +197,15 @@ void tZunList::OneUndecodedLess()
     decoder_.reset();
 }
 
-void tZunList::DecodeAll()
+void tZunList::ViewAll()
 {
-    for (size_t k = 0; undecodedLeft_ > 0 && k < undecoded_.size(); ++k)
-        Decoded(k);
+    for (size_t k = 0; k < undecoded_.size(); ++k)
+        Viewed(k);
 }
 
 void tZunList::RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body)
 {
-    if (undecodedLeft_ == 0 || positions.size() != items_.size())
+    if (undecodedLeft_ == 0 || positions.size() != items_.size() + 1)
         return;
     for (size_t k = 0; k < undecoded_.size(); ++k)
         if (undecoded_[k].size > 0)
@@ -180,17 +213,49 @@ void tZunList::RepointUndecoded(const std::vector<qint64>& positions, const QByt
     decoder_ = std::make_unique<tZunStream>(body);
 }
 
+void tZunList::SlotsChanged()
+{
+    asSaved_ = false;
+    savedAt_.clear();
+}
+
+bool tZunList::HandedOutRecordsAsSaved() const
+{
+    if (WideCounts || savedAt_.size() != items_.size() + 1)
+        return false;
+    QByteArray room;
+    try {
+        for (size_t k = 0; k < items_.size(); ++k) {
+            if (!items_[k] || HasBytes(k))
+                continue;
+            tZunStream one(std::move(room), tZunStream::InRoom{});
+            one.WriteObject(items_[k].get());
+            const qint64 at = savedAt_[k];
+            const QByteArray& bytes = one.Bytes();
+            if (bytes.size() != savedAt_[k + 1] - at || at + bytes.size() > savedBytes_.size() ||
+                std::memcmp(bytes.constData(), savedBytes_.constData() + at, size_t(bytes.size())) != 0)
+                return false;
+            room = one.TakeBytes();
+        }
+    } catch (...) {
+        return false;  // the whole body is made next, and reports what fails
+    }
+    return true;
+}
+
 void tZunList::MarkSynced()
 {
-    // Undecoded records and empty slots alike leave their slot empty: a slot holding a record means
-    // the record was handed out (or added) and may change at any time.
-    asSaved_ = std::all_of(items_.begin(), items_.end(), [](const Item& item) { return !item; });
+    // A record that still has its bytes cannot have changed, nor can an empty slot; any other was
+    // handed out (or added) and may change at any time.
+    asSaved_ = true;
+    for (size_t k = 0; k < items_.size() && asSaved_; ++k)
+        asSaved_ = !items_[k] || HasBytes(k);
     syncedFlags_ = ListFlags();
 }
 
 void tZunList::EraseSlot(size_t index)
 {
-    asSaved_ = false;
+    SlotsChanged();
     if (index < undecoded_.size()) {
         const bool undecoded = undecoded_[index].size > 0;
         undecoded_.erase(undecoded_.begin() + qint64(index));
@@ -212,7 +277,7 @@ void tZunList::RequireRoomFor(int count)
 void tZunList::Insert(int index, Item item)
 {
     RequireRoomFor(1);
-    asSaved_ = false;
+    SlotsChanged();
     const int at = qBound(0, index, int(items_.size()));
     if (size_t(at) < undecoded_.size())
         undecoded_.insert(undecoded_.begin() + at, Undecoded{});
@@ -242,9 +307,9 @@ tZunList::Item tZunList::Take(int index)
 int tZunList::IndexOf(const ZunPersistent* item)
 {
     EnsureLoaded();
-    // A record not decoded yet has never been handed out: it cannot be the one asked for.
+    // A record not decoded yet has never been viewed or handed out: it cannot be the one asked for.
     for (size_t k = 0; k < items_.size(); ++k)
-        if (items_[k].get() == item && (k >= undecoded_.size() || undecoded_[k].size == 0))
+        if (items_[k].get() == item && (item || !HasBytes(k)))
             return int(k);
     return -1;
 }
@@ -298,7 +363,7 @@ void tZunList::LoadFromStream(tZunStream& stream)
         stream.ReadInt16();
         stream.ReadInt16();
     }
-    asSaved_ = false;
+    SlotsChanged();
     if (count <= 0)
         return;
     // Every record takes at least its two-byte type number: never reserve beyond what the bytes allow.
@@ -315,6 +380,9 @@ void tZunList::LoadFromStream(tZunStream& stream)
     tZunStream::Scratch scratch;
     std::vector<Undecoded> undecoded(items_.size());
     qint64 left = 0;
+    // Where every record lies, when the file's records are all the list holds.
+    const bool placesKnown = items_.empty();
+    std::vector<qint64> places;
     // What was skimmed before a damaged place stays in the list, as records read before it do.
     auto keepSkimmed = [&] {
         if (left == 0)
@@ -327,6 +395,8 @@ void tZunList::LoadFromStream(tZunStream& stream)
     try {
         for (qint32 k = 0; k < count; ++k) {
             const qint64 at = stream.Position();
+            if (placesKnown)
+                places.push_back(at);
             if (stream.SkimObject(scratch)) {
                 undecoded.push_back({at, stream.Position() - at});
                 items_.push_back(nullptr);
@@ -341,6 +411,10 @@ void tZunList::LoadFromStream(tZunStream& stream)
         throw;
     }
     keepSkimmed();
+    if (placesKnown) {
+        places.push_back(stream.Position());
+        savedAt_ = std::move(places);
+    }
 }
 
 void tZunList::StoreToStream(tZunStream& stream) const
@@ -364,11 +438,13 @@ void tZunList::StoreToStream(tZunStream& stream) const
     for (size_t k = 0; k < items_.size(); ++k) {
         if (storedAt_)
             storedAt_->push_back(stream.Position());
-        if (k < undecoded_.size() && undecoded_[k].size > 0)
+        if (HasBytes(k))
             stream.WriteBytes(decoder_->Bytes().constData() + undecoded_[k].at, undecoded_[k].size);
         else
             stream.WriteObject(items_[k].get());
     }
+    if (storedAt_)
+        storedAt_->push_back(stream.Position());  // where the last record ends
 }
 
 bool tZunList::Save() { return FileName.isEmpty() ? false : SaveToFile(FileName, true); }
@@ -377,7 +453,7 @@ void tZunList::FreeAll()
 {
     // An emptied list is what the base holds from now on, not what its file holds.
     Unloaded = false;
-    asSaved_ = false;
+    SlotsChanged();
     undecoded_.clear();
     undecodedLeft_ = 0;
     decoder_.reset();
@@ -400,7 +476,7 @@ bool tZunList::HasTwin(const ZunPersistent* item)
     if (!generic)
         return false;
     EnsureLoaded();
-    DecodeAll();
+    ViewAll();
     for (const Item& other : items_) {
         auto otherGeneric = dynamic_cast<const TzunGenericItem*>(other.get());
         if (otherGeneric && otherGeneric != generic && generic->SameAs(otherGeneric))

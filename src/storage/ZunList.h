@@ -44,9 +44,21 @@ public:
     bool Unloaded = false;
     bool Opened = false;
 
-    // Count, Get and Put read a deferred base first.
+    // Count, Get, View and Put read a deferred base first.
     int Count();
+    // The record handed out for change: from now on every save writes it anew (see Undecoded).
     ZunPersistent* Get(int index);
+    // The record for reading only. One decoded on first use keeps the bytes it was read from, and a
+    // save copies them instead of writing it anew, until it is asked for with Get or Editable.
+    const ZunPersistent* View(int index);
+    template <typename T>
+    const T* ViewAs(int index) { return dynamic_cast<const T*>(View(index)); }
+    // A record this list holds (one View gave), now handed out for change; nullptr for any other.
+    ZunPersistent* Editable(const ZunPersistent* item);
+    template <typename T>
+    T* EditableAs(const T* item) { return dynamic_cast<T*>(Editable(item)); }
+    // Drops the empty places (a type number 0 in the file) without decoding any record.
+    void RemoveEmptySlots();
     void Put(int index, Item item);  // frees the item it replaces
     tZunObject* GetObject(int index);
     template <typename T>
@@ -100,7 +112,7 @@ public:
     // Whether the body fits the form it is written in (the short form holds at most 32767 items).
     bool FitsStoredForm() const;
     int ItemCountInMemory() const { return int(items_.size()); }
-    ZunPersistent* ItemInMemory(int index) { return Decoded(size_t(index)).get(); }
+    const ZunPersistent* ItemInMemory(int index) { return Viewed(size_t(index)); }
 
 protected:
     std::vector<Item> items_;
@@ -111,10 +123,12 @@ protected:
 private:
     // Records of classes decoded on first use (tZunRecObject::DecodedOnFirstUse) are read from the
     // file only as far as where each ends; their slots in items_ stay empty until they are first
-    // handed out. While any is left, undecoded_ runs beside items_ (slots past its end are decoded):
-    // an entry with a size is such a record, its bytes (type number included) at that place of
-    // decoder_'s stream, which holds the file's bytes. A save writes those bytes as they are: the
-    // record cannot have changed.
+    // viewed or handed out. While any is left, undecoded_ runs beside items_ (slots past its end are
+    // handed out): an entry with a size is such a record, its bytes (type number included) at that
+    // place of decoder_'s stream, which holds the file's bytes. Its slot is empty, or holds the
+    // record decoded for View, which gives only a const pointer. A save writes those bytes as they
+    // are: the record cannot have changed. Handing it out for change drops the entry for good, since
+    // the caller may keep the pointer and change the record at any later time.
     struct Undecoded {
         qint64 at = 0;
         qint64 size = 0;
@@ -124,15 +138,25 @@ private:
     std::unique_ptr<tZunStream> decoder_;
     bool skimOnLoad_ = false;  // set by LoadFromFile around its LoadFromStream
     // The list is exactly what savedBytes_ holds and no record of it was handed out since: every
-    // record is undecoded or an empty slot, none added, removed or replaced, and the list's flags
+    // record still has its bytes or is an empty slot, none added, removed or replaced, and the list's flags
     // are syncedFlags_. Its body need not be made to know it is unchanged.
     bool asSaved_ = false;
     quint32 syncedFlags_ = 0;
     void MarkSynced();
+    // A record added, removed or replaced, or the list read anew: neither flag nor places hold.
+    void SlotsChanged();
+    // Where each record's bytes begin in savedBytes_, and where the last ends; empty once a slot
+    // changed since (or when not known). With them, a list whose only change since is records handed
+    // out is unchanged when each of those still writes the bytes it had there, which costs those
+    // records only, not the whole body.
+    std::vector<qint64> savedAt_;
+    bool HandedOutRecordsAsSaved() const;
     // Set by SaveToFile around its StoreToStream: where each item's bytes begin in the body.
     mutable std::vector<qint64>* storedAt_ = nullptr;
-    Item& Decoded(size_t index);
-    void DecodeAll();
+    Item& Decoded(size_t index);  // handed out for change
+    const ZunPersistent* Viewed(size_t index);
+    bool HasBytes(size_t index) const { return index < undecoded_.size() && undecoded_[index].size > 0; }
+    void ViewAll();
     void EraseSlot(size_t index);
     void OneUndecodedLess();  // forgets the bytes once no record needs them
     // After a save: the undecoded records' bytes are now at those places of the body the file holds,

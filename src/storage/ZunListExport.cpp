@@ -19,7 +19,7 @@ QByteArray tZunList::ExportText(QChar separator)
     // own bases count as in memory even before their first use.
     if (Opened && !IsReferenceKind(BaseKind))
         EnsureLoaded();
-    DecodeAll();
+    ViewAll();
     for (size_t k = 0; k < items_.size(); ++k) {
         auto record = dynamic_cast<const tZunObject*>(items_[k].get());
         if (!record)

@@ -185,8 +185,10 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
             return false;
         }
     }
-    // A list whose records are all as the file holds them needs no body to know it.
-    if (asSaved_ && ListFlags() == syncedFlags_ && FileHoldsSaved(fileName) && RenewUnchangedFile(fileName, makeSmallCopy))
+    // A list whose records are all as the file holds them (none handed out since, or each handed out
+    // still writing the bytes it has there) needs no body to know it.
+    if (ListFlags() == syncedFlags_ && FileHoldsSaved(fileName) && (asSaved_ || HandedOutRecordsAsSaved()) &&
+        RenewUnchangedFile(fileName, makeSmallCopy))
         return true;
     // The body is made before the small copy, which it does not touch: a body the file already holds
     // needs no new file (see RenewUnchangedFile). An error in making it is reported where the chain
@@ -207,6 +209,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
     SetProgramCursor(0);
     if (!storeError && FileHolds(fileName, stream.Bytes()) && RenewUnchangedFile(fileName, makeSmallCopy)) {
         RepointUndecoded(positions, savedBytes_);
+        savedAt_ = std::move(positions);
         MarkSynced();
         KeepSpareBody(stream);
         return true;
@@ -246,6 +249,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         // nothing refers to it) is kept for the next body instead.
         RememberFile(fileName, stream.TakeBytes(), IdentityOf(fileName));
         RepointUndecoded(positions, savedBytes_);
+        savedAt_ = std::move(positions);
         MarkSynced();
         if (previous.isDetached() && previous.capacity() > SpareBody().capacity())
             SpareBody() = std::move(previous);

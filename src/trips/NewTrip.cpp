@@ -123,16 +123,16 @@ void AddToHistory(TripHistory field, const QString& value)
     WriteSettingInt(section, "Count", int(values.size()));
 }
 
-void ApplyEmployer(NewTripForm& form, const tZunItem* employer)
+void ApplyEmployer(NewTripForm& form, tZunItem* employer)
 {
-    SetCurrentUser(const_cast<tZunItem*>(employer));
+    SetCurrentUser(employer);
     if (employer)
         form.miejsceWystawienia = MiejsceWystawienia(*employer);
 }
 
-void ApplyEmployee(NewTripForm& form, const tZunItem* employee)
+void ApplyEmployee(NewTripForm& form, tZunItem* employee)
 {
-    SetCurrentContractor(const_cast<tZunItem*>(employee));
+    SetCurrentContractor(employee);
     if (!employee)
         return;
     if (const QString position = SkarboweOf(*employee).Stanowisko; !position.isEmpty())

@@ -53,8 +53,8 @@ int HistoryLimit(TripHistory field);
 // The rules that follow a choice of person: the employer's place for documents (its own setting,
 // else its city) becomes the place of issue; the employee's position, when its tax data has one,
 // becomes the position.
-void ApplyEmployer(NewTripForm& form, const tZunItem* employer);
-void ApplyEmployee(NewTripForm& form, const tZunItem* employee);
+void ApplyEmployer(NewTripForm& form, tZunItem* employer);
+void ApplyEmployee(NewTripForm& form, tZunItem* employee);
 
 // "Utwórz delegację...": checks the persons ("Wybierz lub utwórz nowego użytkownika -
 // pracodawcę." / "Wybierz lub utwórz nowego kontrahenta - pracownika."), and that the journal (or

@@ -40,11 +40,11 @@ TDelegacja*& CurrentTrip()
     return current;
 }
 
-QList<TDelegacja*> TripsOf(tZunList& base)
+QList<const TDelegacja*> TripsOf(tZunList& base)
 {
-    QList<TDelegacja*> trips;
+    QList<const TDelegacja*> trips;
     for (int i = 0; i < base.Count(); ++i)
-        if (auto* trip = base.GetAs<TDelegacja>(i))
+        if (const auto* trip = base.ViewAs<TDelegacja>(i))
             trips.append(trip);
     return trips;
 }
@@ -52,15 +52,15 @@ QList<TDelegacja*> TripsOf(tZunList& base)
 TDelegacja* PickTrip(const QString& prompt)
 {
     CurrentTrip() = nullptr;
-    const QList<TDelegacja*> trips = TripsOf(TripBase());
+    const QList<const TDelegacja*> trips = TripsOf(TripBase());
     QStringList lines;
     for (const TDelegacja* trip : trips)
         lines.append(TripTitleFor(*trip) + "<hr>");
     const int chosen = PickFromList(lines, "Wybierz Delegację", prompt, -1);
     if (chosen < 0 || chosen >= trips.size())
         RaiseUserError("Nie wybrałeś Delegacji!");
-    CurrentTrip() = trips[chosen];
-    return trips[chosen];
+    CurrentTrip() = TripBase().EditableAs(trips[chosen]);
+    return CurrentTrip();
 }
 
 int ListTrips(tZunList* base, QList<TripLine>* target, bool includeSettled, bool includeUnsettled,
@@ -71,7 +71,7 @@ int ListTrips(tZunList* base, QList<TripLine>* target, bool includeSettled, bool
     target->clear();
     const bool byState = includeSettled || includeUnsettled;
     const double fromDay = std::trunc(fromDate), toDay = std::trunc(toDate);
-    for (TDelegacja* trip : TripsOf(base ? *base : TripBase())) {
+    for (const TDelegacja* trip : TripsOf(base ? *base : TripBase())) {
         if (byState && (trip->Rozliczona() ? !includeSettled : !includeUnsettled))
             continue;
         const double issued = std::trunc(trip->DataWystawienia());

@@ -21,7 +21,7 @@ tZunList& TripBase();
 TDelegacja*& CurrentTrip();
 
 // The trips of a base in order, empty places skipped.
-QList<TDelegacja*> TripsOf(tZunList& base);
+QList<const TDelegacja*> TripsOf(tZunList& base);  // viewed
 
 // Lets the user choose a trip of the trip base (caption "Wybierz Delegację", prompt as its title)
 // and makes it CurrentTrip. Raises "Nie wybrałeś Delegacji!" when nothing is chosen and the pick
@@ -33,7 +33,7 @@ TDelegacja* PickTrip(const QString& prompt);
 // (0: open) bound the whole day of issue. Returns the number of lines; nothing without a target.
 struct TripLine {
     QString text;
-    TDelegacja* trip = nullptr;
+    const TDelegacja* trip = nullptr;
 };
 int ListTrips(tZunList* base, QList<TripLine>* target, bool includeSettled, bool includeUnsettled,
               double fromDate, double toDate);

@@ -30,14 +30,6 @@ QString Shortened(const QString& text, int n)
 
 QString TwoLines(const QString& top, const QString& bottom) { return top + "<br>" + bottom + "</b>"; }
 
-// Removes the empty places of a base, as the list does before it shows the trips.
-void Compact(tZunList& base)
-{
-    for (int i = base.Count() - 1; i >= 0; --i)
-        if (!base.Get(i))
-            base.Take(i);
-}
-
 // The program's identification line, as the engine writes it under every page.
 QString PrintFooter() { return "<opisfont>" + EscapeMarkup(IdentificationText()); }
 }  // namespace
@@ -78,12 +70,15 @@ QString TripListSummary(int listed, int inBase)
     return QString("wyświetlonych delegacji: <b>%1</b> w bazie %2<br>").arg(listed).arg(inBase);
 }
 
-QList<TDelegacja*> TripListOrder(bool newestFirst)
+QList<const TDelegacja*> TripListOrder(bool newestFirst)
 {
     tZunList& base = TripBase();
-    Compact(base);
+    base.RemoveEmptySlots();
     // Every trip, settled or not, whatever its dates: what ListTrips would give, without the titles.
-    QList<TDelegacja*> trips = TripsOf(base);
+    QList<const TDelegacja*> trips;
+    for (int i = 0; i < base.Count(); ++i)
+        if (const auto* trip = base.ViewAs<TDelegacja>(i))
+            trips.append(trip);
     if (newestFirst)
         std::reverse(trips.begin(), trips.end());
     return trips;

@@ -20,8 +20,9 @@ QStringList TripListCells(const TDelegacja& trip, int rowNumber);
 QString TripListSummary(int listed, int inBase);
 
 // The trips of the trip base as the list shows them, top to bottom: in the order they were added,
-// or the newest first. Empty places are removed from the base first.
-QList<TDelegacja*> TripListOrder(bool newestFirst);
+// or the newest first, viewed (a change asks the base for the trip). Empty places are removed from
+// the base first.
+QList<const TDelegacja*> TripListOrder(bool newestFirst);
 
 // The printed list: the grid's rows (headings first) in a landscape table titled with the date.
 TableDocument TripListDocument(const QStringList& rows, const QString& summary, double today);

@@ -29,7 +29,7 @@ bool AlreadyInJournal(const TripPaymentData& data)
 {
     tZunList& journal = JournalBase();
     for (int i = 0; i < journal.Count(); ++i)
-        if (auto* entry = journal.GetAs<TDziennikItem>(i);
+        if (const auto* entry = journal.ViewAs<TDziennikItem>(i);
             entry && entry->Amount() == data.amount && entry->Title() == data.title)
             return true;
     return false;

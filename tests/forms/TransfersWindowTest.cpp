@@ -164,6 +164,18 @@ TEST_F(TransfersWindowTest, ConfirmEditDeleteAndPrintAgain)
     EXPECT_EQ(window.Model().rowCount(), 2);
 }
 
+TEST_F(TransfersWindowTest, ConfirmingAPaymentReadFromTheFileReachesTheFile)
+{
+    Add(JournalBase(), 26, Zl(1), Day(2024, 3, 1), "pierwszy");
+    Add(JournalBase(), 26, Zl(2), Day(2024, 3, 2), "drugi");
+    JournalBase().Unload();  // read again when the window lists it, as after a start
+    TeModulPrzelewy window;
+    window.show();
+    window.SelectRow(1);
+    Trigger(window, "miPotwierdzony");
+    EXPECT_TRUE(Reread(kJournalBaseKind)->GetAs<TDziennikItem>(1)->Confirmed());
+}
+
 TEST_F(TransfersWindowTest, APlannedPaymentPrintedAgainReachesTheJournal)
 {
     TDziennikItem* planned = Add(PlanBase(), 26, Zl(12), Day(2024, 3, 20));

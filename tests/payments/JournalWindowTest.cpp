@@ -155,6 +155,22 @@ TEST_F(JournalWindow, MarkingOnTheBulkListHidesTheActionAndIsSaved)
     EXPECT_TRUE(Find<QLabel>(window, "lbZawartosc")->text().contains("już był na zbiorówce"));
 }
 
+TEST_F(JournalWindow, MarkingAnEntryReadFromTheFileReachesTheFile)
+{
+    const int at = JournalBase().IndexOf(transfer_);
+    ASSERT_TRUE(JournalBase().Save());
+    JournalBase().Unload();  // read again when the window lists it, as after a start
+    TeDziennikFormika window;
+    window.show();
+    const TDziennikItem* listed = JournalBase().ViewAs<TDziennikItem>(at);
+    ASSERT_NE(listed, nullptr);
+    window.SelectEntry(listed);
+    ASSERT_EQ(window.SelectedEntry(), listed);
+    CurrentTestRoot().Dialogs().Answer(1);
+    Action(window, "miZbiorowka")->trigger();
+    EXPECT_TRUE(Reread(kJournalBaseKind)->GetAs<TDziennikItem>(at)->WasOnBulkList());
+}
+
 TEST_F(JournalWindow, FiltersAreRememberedWhenTheWindowCloses)
 {
     {

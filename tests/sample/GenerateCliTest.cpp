@@ -103,7 +103,7 @@ TEST(GenerateCli, LargeOfficeLoadsWithEveryBaseAtItsSize)
     // Settled and open trips, with one, two and three legs.
     int settled = 0;
     std::set<int> legCounts;
-    for (TDelegacja* trip : TripsOf(TripBase())) {
+    for (const TDelegacja* trip : TripsOf(TripBase())) {
         settled += trip->Rozliczona();
         int legs = 0;
         for (int leg = 1; leg <= TDelegacja::kLegCount; ++leg)

@@ -84,7 +84,7 @@ TEST_F(BoundedReading, RecordsOfOneFileAreCappedNestedListsIncluded)
         EXPECT_EQ(parsed.ParseFile(path, &error), c.readable) << error.toStdString();
         int held = 0;
         for (int k = 0; k < parsed.ItemCountInMemory(); ++k)
-            held += 1 + static_cast<tZunList*>(parsed.ItemInMemory(k))->ItemCountInMemory();
+            held += 1 + static_cast<const tZunList*>(parsed.ItemInMemory(k))->ItemCountInMemory();
         EXPECT_LE(held, kStreamRecordLimit);
         if (c.readable)
             continue;

@@ -89,8 +89,9 @@ TEST_F(CliErrors, FailingCommandsSpeakPolishAndLeaveNoOutputFile)
         EXPECT_TRUE(stdoutText.isEmpty()) << stdoutText.toStdString();
         for (const char* foreign : kForeignTexts)
             EXPECT_FALSE(stderrText.contains(foreign)) << foreign;
-        if (!c.output.isEmpty())
+        if (!c.output.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.output));
+        }
         // No temporary of the output either.
         EXPECT_TRUE(QDir(CurrentTestRoot().Path()).entryList({"*.~zapis.*"}, QDir::Files).isEmpty());
         EXPECT_TRUE(QDir(DataFolder()).entryList({"*.~zapis.*"}, QDir::Files).isEmpty());

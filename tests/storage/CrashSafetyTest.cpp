@@ -272,8 +272,9 @@ TEST_F(CrashSafety, ChildKilledAtRandomMoments)
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the helper ended before it was killed";
 
         EXPECT_TRUE(ReadsWhole(ReadFile(base)));
-        if (QFileInfo::exists(copy))
+        if (QFileInfo::exists(copy)) {
             EXPECT_TRUE(ReadsWhole(ReadFile(copy)));
+        }
         leftovers += int(Temporaries(DataFolder()).size());
         tZunList again;
         EXPECT_TRUE(again.LoadFromFile(base, false));

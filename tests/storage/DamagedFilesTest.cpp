@@ -25,10 +25,12 @@ TEST_F(DamagedFiles, EveryKeptInputEndsInRecordsOrTheUnreadableFilePath)
         tZunList parsed;
         QString error;
         const bool readable = parsed.ParseFile(path, &error);
-        if (name.startsWith("bad-"))
+        if (name.startsWith("bad-")) {
             EXPECT_FALSE(readable);
-        if (name.startsWith("ok-"))
+        }
+        if (name.startsWith("ok-")) {
             EXPECT_TRUE(readable) << error.toStdString();
+        }
         EXPECT_EQ(error.isEmpty(), readable);
         // Whatever was read exports and writes back.
         parsed.ExportText('\t');

@@ -1,5 +1,5 @@
-// Person records read from a base file are decoded when first handed out: until then a list keeps
-// where their bytes lie, and a save writes those bytes as they are.
+// Person records read from a base file are decoded when first viewed or handed out: until they are
+// handed out for change a list keeps where their bytes lie, and a save writes those bytes as they are.
 #include "StorageFixture.h"
 
 #include "storage/GenericItem.h"
@@ -210,6 +210,12 @@ TEST_F(DecodeOnFirstUse, EveryKindOfChangeReachesTheFile)
         {"a record used and changed", [](tZunList& l) { l.GetAs<tZunItem>(0)->SetValue(F::Telefon, "699"); }},
         {"a record changed through ForEach",
          [](tZunList& l) { l.ForEach([](ZunPersistent* p) { if (auto g = dynamic_cast<TzunGenericItem*>(p)) g->G.s[1] = "x"; }); }},
+        {"a viewed record handed out and changed",
+         [](tZunList& l) { l.EditableAs(l.ViewAs<tZunItem>(0))->SetValue(F::Telefon, "699"); }},
+        {"a viewed record changed through Get", [](tZunList& l) {
+             l.View(0);
+             l.GetAs<tZunItem>(0)->SetValue(F::Telefon, "699");
+         }},
         {"a record added", [](tZunList& l) { l.Add(Person("Dodany", "1")); }},
         {"a record deleted", [](tZunList& l) { l.Delete(1); }},
         {"a record replaced", [](tZunList& l) { l.Put(1, Person("Zamiast", "2")); }},
@@ -241,4 +247,69 @@ TEST_F(DecodeOnFirstUse, EveryKindOfChangeReachesTheFile)
     sorted.Sorted = true;
     ASSERT_TRUE(sorted.SaveToFile(sortedPath, false));
     EXPECT_EQ(ReadFile(sortedPath).back(), '\1');
+}
+
+TEST_F(DecodeOnFirstUse, ViewedRecordsKeepTheirBytesUntilHandedOutForChange)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    // Viewing gives the records read at once (the old record normalised as read), an empty slot none.
+    QStringList viewed;
+    for (int k = 0; k < list.Count(); ++k) {
+        auto record = dynamic_cast<const tZunObject*>(list.View(k));
+        viewed << (record ? record->ClassName() + ":" + record->ExportString('\t') : QString("-"));
+    }
+    EXPECT_EQ(viewed, Eager());
+    EXPECT_EQ(list.View(2), nullptr);
+
+    // Another record changed: the viewed old record is still written as it was read, not normalised.
+    const tZunItem* old = list.ViewAs<tZunItem>(4);
+    list.GetAs<tZunItem>(1)->SetValue(F::Telefon, "602 999 999");
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    EXPECT_TRUE(ReadFile(path).contains(OldPersonRecord()));
+    EXPECT_EQ(list.View(4), old);  // the same record after the save
+
+    // Handed out for change, it is written anew from then on, in the form the program writes.
+    EXPECT_EQ(list.EditableAs(old), old);
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    const QByteArray saved = ReadFile(path);
+    EXPECT_FALSE(saved.contains(OldPersonRecord()));
+    EXPECT_TRUE(saved.contains("602 999 999"));
+
+    // Only a record the list holds is handed out.
+    auto stranger = Person("Obca Osoba", "1");
+    EXPECT_EQ(list.Editable(stranger.get()), nullptr);
+    EXPECT_EQ(list.Editable(nullptr), nullptr);
+}
+
+TEST_F(DecodeOnFirstUse, ARecordViewedBeforeASaveAndChangedAfterItReachesTheFile)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    const tZunItem* viewed = list.ViewAs<tZunItem>(0);
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    tZunItem* person = list.EditableAs(viewed);
+    ASSERT_NE(person, nullptr);
+    ASSERT_TRUE(list.SaveToFile(path, false));  // handed out but not changed yet
+    person->SetValue(F::Telefon, "609 000 000");  // a window keeps the pointer and changes it later
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    tZunList again;
+    ASSERT_TRUE(again.LoadFromFile(path, false));
+    EXPECT_EQ(again.GetAs<tZunItem>(0)->Value(F::Telefon), "609 000 000");
+}
+
+TEST_F(DecodeOnFirstUse, EmptySlotsAreRemovedWithoutDecodingAnyRecord)
+{
+    tZunList list;
+    ASSERT_TRUE(list.LoadFromFile(path, false));
+    QStringList expected = Eager();
+    expected.removeAt(2);
+    list.RemoveEmptySlots();
+    EXPECT_EQ(list.Count(), 5);
+    ASSERT_TRUE(list.SaveToFile(path, false));
+    // The records kept their bytes: the old record was not decoded and written anew.
+    EXPECT_TRUE(ReadFile(path).contains(OldPersonRecord()));
+    tZunList again;
+    ASSERT_TRUE(again.LoadFromFile(path, false));
+    EXPECT_EQ(Lines(again), expected);
 }

@@ -157,3 +157,34 @@ TEST_F(UnchangedSave, SavingUnderAnotherNameOrAfterAFailedReadWrites)
     EXPECT_TRUE(steps.contains(save_step::kFileReplaced));
     EXPECT_EQ(ReadFile(path), Body(appended));
 }
+
+TEST_F(UnchangedSave, RecordsHandedOutButNotChangedLeaveTheFileAndAnyChangeOfThemIsWritten)
+{
+    auto list = ReadBase();
+    const QByteArray bytes = ReadFile(path);
+    auto* first = dynamic_cast<TzunGenericItem*>(list->Get(0));
+    ASSERT_NE(first, nullptr);
+    list->Get(1);
+    ASSERT_TRUE(list->SaveToFile(path, true));
+    EXPECT_FALSE(steps.contains(save_step::kFileStaged)) << steps.join(", ").toStdString();
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_EQ(ReadFile(copy), bytes);
+
+    // A change of the same length, through the pointer kept since, is written.
+    first->G.s[0] = "pierwszX";
+    steps.clear();
+    ASSERT_TRUE(list->SaveToFile(path, true));
+    EXPECT_TRUE(steps.contains(save_step::kFileReplaced));
+    EXPECT_EQ(ReadFile(path), Body(*list));
+    EXPECT_TRUE(ReadFile(path).contains("pierwszX"));
+    EXPECT_EQ(ReadFile(copy), bytes);
+
+    // After that write the records are compared with what the file holds now.
+    steps.clear();
+    ASSERT_TRUE(list->SaveToFile(path, true));
+    EXPECT_FALSE(steps.contains(save_step::kFileStaged)) << steps.join(", ").toStdString();
+    first->G.s[0] = "pierwsza";
+    ASSERT_TRUE(list->SaveToFile(path, true));
+    EXPECT_TRUE(steps.contains(save_step::kFileReplaced));
+    EXPECT_EQ(ReadFile(path), bytes);
+}

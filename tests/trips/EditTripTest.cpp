@@ -8,6 +8,7 @@
 #include "trips/HourField.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
+#include "trips/ui/TeModulRavavurev.h"
 #include "trips/ui/TripActions.h"
 #include "trips/ui/TripFields.h"
 
@@ -217,7 +218,7 @@ TEST_F(TripBaseTest, SettleTripRefusesASettledTrip)
 TEST_F(TripBaseTest, SettleTripAsksAndMarksTheTripEvenWhenTheDialogIsCancelled)
 {
     TripBase().Add(std::make_unique<TDelegacja>());
-    TDelegacja& trip = *TripsOf(TripBase())[0];
+    TDelegacja& trip = *TripBase().GetAs<TDelegacja>(0);
     trip.SetNumer("DEL/1/2024");
     trip.SetDataWystawienia(Day(2024, 3, 1));
     Script().No();
@@ -241,6 +242,23 @@ TEST_F(TripBaseTest, SettleTripAsksAndMarksTheTripEvenWhenTheDialogIsCancelled)
     EXPECT_EQ(trip.DataRozliczenia(), Day(2024, 3, 15));  // today, no time of day
     EXPECT_TRUE(trip.Razem().IsZero());
     // The mark is in the file at once.
+    tZunList file;
+    ASSERT_TRUE(file.LoadFromFile(TripBase().FileName, false));
+    ASSERT_EQ(file.Count(), 1);
+    EXPECT_TRUE(file.GetAs<TDelegacja>(0)->Rozliczona());
+}
+
+TEST_F(TripBaseTest, SettlingFromTheListATripReadFromTheFileReachesTheFile)
+{
+    TripBase().Add(std::make_unique<TDelegacja>());
+    TripBase().GetAs<TDelegacja>(0)->SetNumer("DEL/2/2024");
+    ASSERT_TRUE(TripBase().Save());
+    TripBase().Unload();  // read again when the list shows it, as after a start
+    TeModulRavavurev window;
+    window.SelectRow(0);
+    Script().Yes();
+    WhenEditDialogOpens(Cancel);
+    window.Action("bRozlicz")->trigger();
     tZunList file;
     ASSERT_TRUE(file.LoadFromFile(TripBase().FileName, false));
     ASSERT_EQ(file.Count(), 1);

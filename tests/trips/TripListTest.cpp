@@ -177,7 +177,7 @@ TEST_F(TripBaseTest, DeleteAsksRemovesSavesAndForgetsTheCurrentTrip)
     AddThreeTrips();
     TeModulRavavurev window;
     window.SelectRow(1);
-    CurrentTrip() = window.SelectedTrip(true);
+    CurrentTrip() = window.SelectedTripForChange();
 
     Script().No();
     window.Action("bUsun")->trigger();
@@ -199,7 +199,7 @@ TEST_F(TripBaseTest, DeleteAsksRemovesSavesAndForgetsTheCurrentTrip)
 TEST_F(TripBaseTest, CurrentTripIsForgottenWhenTheBaseLetsItGo)
 {
     AddThreeTrips();
-    CurrentTrip() = TripsOf(TripBase())[2];
+    CurrentTrip() = TripBase().GetAs<TDelegacja>(2);
     TripBase().Delete(0);
     EXPECT_EQ(CurrentTrip(), TripsOf(TripBase())[1]);  // another trip leaving changes nothing
     CloseAllBases();

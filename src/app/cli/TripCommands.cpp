@@ -35,7 +35,7 @@ int ListTripsOfFile(const QStringList& args)
     if (!list)
         return 1;
     for (int i = 0; i < list->Count(); ++i) {
-        const auto* trip = list->GetAs<TDelegacja>(i);
+        const auto* trip = list->ViewAs<TDelegacja>(i);
         if (!trip)
             continue;
         OutLine(QStringList({QString::number(i + 1), PlainTripTitleFor(*trip), trip->Rozliczona() ? "rozl." : "",

@@ -110,7 +110,7 @@ void WireLauncher()
         QList<TDane> persons;
         tZunList* journal = FindOpenBase(kJournalBaseKind);
         for (int k = journal ? journal->Count() - 1 : -1; k >= 0; --k)
-            if (auto* entry = journal->GetAs<TDziennikItem>(k))
+            if (const auto* entry = journal->ViewAs<TDziennikItem>(k))
                 persons << (issuers ? entry->Issuer : entry->Recipient);
         return persons;
     });

@@ -201,7 +201,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
         RunGuarded([this] {
             if (tZunItem* found = FindUser())
                 for (int i = 0; i < cbUser_->count(); ++i)
-                    if (cbUser_->itemData(i).value<tZunItem*>() == found)
+                    if (ListedPersonOf(cbUser_->itemData(i)) == found)
                         cbUser_->setCurrentIndex(i);
         });
     });

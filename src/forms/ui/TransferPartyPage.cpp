@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(tZunItem*)
 
 namespace {
 QLineEdit* Edit(const QString& name, QWidget* parent)
@@ -100,7 +99,7 @@ void TransferPartyPage::Refill(const tZunItem* select)
     const tZunItem* wanted = select ? select : (party_ == TransferParty::Payer ? CurrentUser() : CurrentContractor());
     int index = -1;
     for (int i = 0; i < name_->count(); ++i)
-        if (name_->itemData(i).value<tZunItem*>() == wanted)
+        if (ListedPersonOf(name_->itemData(i)) == wanted)
             index = i;
     name_->setCurrentIndex(index);
     if (index < 0)
@@ -112,7 +111,7 @@ void TransferPartyPage::Refill(const tZunItem* select)
 tZunItem* TransferPartyPage::ChosenPerson() const
 {
     const int i = name_->findText(name_->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    return i < 0 ? nullptr : name_->itemData(i).value<tZunItem*>();
+    return i < 0 ? nullptr : PersonForChange(name_->itemData(i));
 }
 
 QString TransferPartyPage::Name() const { return name_->currentText().trimmed(); }

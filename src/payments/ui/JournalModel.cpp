@@ -11,14 +11,14 @@ void JournalModel::SetListing(JournalListing listing, bool shorten)
     endResetModel();
 }
 
-TDziennikItem* JournalModel::EntryAt(int row) const
+const TDziennikItem* JournalModel::EntryAt(int row) const
 {
     return row >= 0 && row < listing_.entries.size() ? listing_.entries[row] : nullptr;
 }
 
 int JournalModel::RowOf(const TDziennikItem* entry) const
 {
-    return entry ? int(listing_.entries.indexOf(const_cast<TDziennikItem*>(entry))) : -1;
+    return entry ? int(listing_.entries.indexOf(entry)) : -1;
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const

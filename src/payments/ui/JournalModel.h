@@ -13,7 +13,7 @@ public:
 
     void SetListing(JournalListing listing, bool shorten);
     const JournalListing& Listing() const { return listing_; }
-    TDziennikItem* EntryAt(int row) const;
+    const TDziennikItem* EntryAt(int row) const;
     int RowOf(const TDziennikItem* entry) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "payments/JournalActions.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Messages.h"
+#include "storage/ZunList.h"
 #include "trips/TDelegacja.h"
 #include "trips/TripBase.h"
 
@@ -13,8 +14,8 @@ void InstallJournalWindows() { RegisterJournalReprinter(kKindTripOrder, ReprintT
 
 void ReprintTripOrder(TDziennikItem& entry)
 {
-    TDelegacja* found = nullptr;
-    for (TDelegacja* trip : TripsOf(TripBase())) {
+    const TDelegacja* found = nullptr;
+    for (const TDelegacja* trip : TripsOf(TripBase())) {
         if (trip->Numer() != entry.Number() || trip->Pracownik.ImieNazwisko != entry.Recipient.ImieNazwisko)
             continue;
         // Numbers may repeat between years: the trip issued on the entry's date wins.
@@ -24,5 +25,5 @@ void ReprintTripOrder(TDziennikItem& entry)
     if (!found)
         RaiseUserError("Tej delegacji nie ma już w wykazie delegacji.\r\nNie mogę wydrukować jej polecenia "
                        "wyjazdu jeszcze raz.");
-    found->PrintOrder();
+    TripBase().EditableAs(found)->PrintOrder();
 }

@@ -257,7 +257,7 @@ void TeDziennikFormika::RefreshJournalList()
     if (applying_)
         return;
     BusyCursor busy;
-    TDziennikItem* selected = SelectedEntry();
+    const TDziennikItem* selected = SelectedEntry();
     const int row = sgDZiennik_->currentIndex().row();
     const JournalWindowSettings settings = CurrentSettings();
     model_->SetListing(ListJournal(JournalBase(), settings.filter), settings.shorten);
@@ -271,7 +271,12 @@ void TeDziennikFormika::RefreshJournalList()
     SelectionChanged();
 }
 
-TDziennikItem* TeDziennikFormika::SelectedEntry() const { return model_->EntryAt(sgDZiennik_->currentIndex().row()); }
+const TDziennikItem* TeDziennikFormika::SelectedEntry() const
+{
+    return model_->EntryAt(sgDZiennik_->currentIndex().row());
+}
+
+TDziennikItem* TeDziennikFormika::SelectedForChange() const { return EntryForChange(SelectedEntry()); }
 
 void TeDziennikFormika::SelectEntry(const TDziennikItem* entry)
 {
@@ -282,7 +287,7 @@ void TeDziennikFormika::SelectEntry(const TDziennikItem* entry)
 
 void TeDziennikFormika::SelectionChanged()
 {
-    TDziennikItem* entry = SelectedEntry();
+    const TDziennikItem* entry = SelectedEntry();
     lbZawartosc_->setText(entry ? JournalRichText(JournalPreview(entry)) : QString());
     const bool payment = entry && entry->IsPaymentKind();
     miUsun_->setEnabled(entry);
@@ -302,7 +307,7 @@ void TeDziennikFormika::ShowContextMenu(const QPoint& at)
 
 void TeDziennikFormika::DeleteSelected()
 {
-    TDziennikItem* entry = SelectedEntry();
+    TDziennikItem* entry = SelectedForChange();
     if (!entry)
         return;
     DeleteJournalEntry(entry);
@@ -311,7 +316,7 @@ void TeDziennikFormika::DeleteSelected()
 
 void TeDziennikFormika::EditSelected()
 {
-    TDziennikItem* entry = SelectedEntry();
+    TDziennikItem* entry = SelectedForChange();
     if (!entry)
         RaiseUserError("Brak elementu do edycji");
     if (entry->IsPaymentKind()) {
@@ -324,17 +329,17 @@ void TeDziennikFormika::EditSelected()
 
 void TeDziennikFormika::EditPaymentOfSelected()
 {
-    if (EditPaymentEntry(SelectedEntry()))
+    if (EditPaymentEntry(SelectedForChange()))
         RefreshJournalList();
 }
 
 void TeDziennikFormika::MarkSelectedOnBulkList()
 {
-    MarkEntryOnBulkList(SelectedEntry());
+    MarkEntryOnBulkList(SelectedForChange());
     SelectionChanged();
 }
 
-void TeDziennikFormika::ReprintSelected() { ReprintEntry(SelectedEntry()); }
+void TeDziennikFormika::ReprintSelected() { ReprintEntry(SelectedForChange()); }
 
 void TeDziennikFormika::PrintList() { PrintJournalList(model_->Listing(), cbSkracaj_->isChecked()); }
 

@@ -25,7 +25,9 @@ public:
 
     // Rebuilds the list from the journal base with the window's filters.
     void RefreshJournalList();
-    TDziennikItem* SelectedEntry() const;
+    const TDziennikItem* SelectedEntry() const;
+    // The selected entry for an action that may change it (the journal hands it out for change).
+    TDziennikItem* SelectedForChange() const;
     void SelectEntry(const TDziennikItem* entry);
     JournalModel& Model() const { return *model_; }
     QMenu& Menu() const { return *menu_; }

@@ -31,7 +31,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(tZunItem*)
 
 namespace {
 const QString kSection = QStringLiteral("Formik\\NoweKasowe");
@@ -53,7 +52,7 @@ QPushButton* LinkButton(const QString& caption, QWidget* parent)
     return button;
 }
 
-tZunItem* PersonAt(const QComboBox* list, int index) { return list->itemData(index).value<tZunItem*>(); }
+const tZunItem* PersonAt(const QComboBox* list, int index) { return ListedPersonOf(list->itemData(index)); }
 
 int IndexOfPerson(const QComboBox* list, const tZunItem* item)
 {

@@ -8,33 +8,45 @@
 #include <QComboBox>
 #include <QListWidget>
 
-Q_DECLARE_METATYPE(tZunItem*)
-
 namespace {
-QVariant PersonData(tZunItem* person) { return QVariant::fromValue(person); }
+struct ListedPerson {
+    tZunList* base = nullptr;
+    const tZunItem* person = nullptr;
+};
 }  // namespace
+Q_DECLARE_METATYPE(ListedPerson)
+
+QVariant ListedPersonData(tZunList* base, const tZunItem* person) { return QVariant::fromValue(ListedPerson{base, person}); }
+
+const tZunItem* ListedPersonOf(const QVariant& data) { return data.value<ListedPerson>().person; }
+
+tZunItem* PersonForChange(const QVariant& data)
+{
+    const auto listed = data.value<ListedPerson>();
+    return listed.base && listed.person ? listed.base->EditableAs(listed.person) : nullptr;
+}
 
 tZunItem* SelectedPerson(const QComboBox* control)
 {
-    return control && control->currentIndex() >= 0 ? control->currentData().value<tZunItem*>() : nullptr;
+    return control && control->currentIndex() >= 0 ? PersonForChange(control->currentData()) : nullptr;
 }
 
 tZunItem* SelectedPerson(const QListWidget* control)
 {
-    return control && control->currentItem() ? control->currentItem()->data(Qt::UserRole).value<tZunItem*>() : nullptr;
+    return control && control->currentItem() ? PersonForChange(control->currentItem()->data(Qt::UserRole)) : nullptr;
 }
 
 void FillPersonList(QComboBox* control, tZunList* base, bool clear)
 {
     if (!control || !base)
         return;
-    tZunItem* remembered = SelectedPerson(control);
+    const tZunItem* remembered = control->currentIndex() >= 0 ? ListedPersonOf(control->currentData()) : nullptr;
     if (clear)
         control->clear();
     const QList<PersonListEntry> entries = PersonListEntries(*base, PersonListLook::LookUp);
     const int first = control->count();
     for (const PersonListEntry& entry : entries)
-        control->addItem(entry.text, PersonData(entry.person));
+        control->addItem(entry.text, ListedPersonData(base, entry.person));
     const int chosen = PreselectedPersonEntry(entries, remembered);
     if (chosen >= 0)
         control->setCurrentIndex(first + chosen);
@@ -44,7 +56,7 @@ void FillPersonList(QListWidget* control, tZunList* base, bool clear, bool check
 {
     if (!control || !base)
         return;
-    tZunItem* remembered = SelectedPerson(control);
+    const tZunItem* remembered = control->currentItem() ? ListedPersonOf(control->currentItem()->data(Qt::UserRole)) : nullptr;
     if (clear)
         control->clear();
     if (!dynamic_cast<MarkupListDelegate*>(control->itemDelegate()))
@@ -54,7 +66,7 @@ void FillPersonList(QListWidget* control, tZunList* base, bool clear, bool check
     const int first = control->count();
     for (const PersonListEntry& entry : entries) {
         auto* item = new QListWidgetItem(entry.text, control);
-        item->setData(Qt::UserRole, PersonData(entry.person));
+        item->setData(Qt::UserRole, ListedPersonData(base, entry.person));
         if (checkList) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);

@@ -180,9 +180,9 @@ void TeDane::Rebuild()
     sgDane_->setRowCount(count);
     sgDane_->verticalHeader()->setDefaultSectionSize(3 * lineHeight + 8);
     for (int row = 0; row < count; ++row) {
-        ZunPersistent* item = list_.Get(row);
+        const ZunPersistent* item = list_.View(row);
         auto* cell = new QTableWidgetItem(PersonRowText(item));
-        auto* person = dynamic_cast<tZunItem*>(item);
+        const auto* person = dynamic_cast<const tZunItem*>(item);
         const bool isDefault = person && person->Default;
         if (isDefault)
             cell->setBackground(kDefaultRowColour);

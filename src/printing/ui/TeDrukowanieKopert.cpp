@@ -6,6 +6,7 @@
 #include "payments/Journal.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLists.h"
+#include "persons/ui/PersonListControls.h"
 #include "persons/PersonPicking.h"
 #include "persons/PersonTexts.h"
 #include "persons/TaxOffices.h"
@@ -40,7 +41,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(tZunItem*)
 Q_DECLARE_METATYPE(TUrzadSkarbowy*)
 
 namespace {
@@ -93,20 +93,20 @@ void FillPersons(QComboBox* combo, tZunList* base, const tZunItem* keep, bool us
                              : !d.Nazwa.isEmpty() ? d.Nazwa
                              : !d.Firma.isEmpty() ? d.Firma
                                                   : d.ImieNazwisko;
-        combo->addItem(text, QVariant::fromValue(e.person));
+        combo->addItem(text, ListedPersonData(base, e.person));
     }
     combo->setCurrentIndex(PreselectedPersonEntry(entries, keep));
 }
 
 tZunItem* Selected(const QComboBox* combo)
 {
-    return combo->currentIndex() >= 0 ? combo->currentData().value<tZunItem*>() : nullptr;
+    return combo->currentIndex() >= 0 ? PersonForChange(combo->currentData()) : nullptr;
 }
 
 void Select(QComboBox* combo, const void* item)
 {
     for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i).value<tZunItem*>() == item)
+        if (ListedPersonOf(combo->itemData(i)) == item)
             combo->setCurrentIndex(i);
 }
 }  // namespace

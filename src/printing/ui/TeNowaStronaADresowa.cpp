@@ -5,6 +5,7 @@
 #include "payments/Journal.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLists.h"
+#include "persons/ui/PersonListControls.h"
 #include "persons/PersonPicking.h"
 #include "persons/PersonTexts.h"
 #include "platform/Clock.h"
@@ -34,7 +35,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(tZunItem*)
 
 // The sketch of page 2 at half scale (one pixel for two millimetres): the envelope in grey, the
 // folded sheet hatched in its middle, the window where the address will show.
@@ -97,13 +97,13 @@ QLabel* Text(const QString& markup)
 
 void FillAddressees(QComboBox* combo)
 {
-    tZunItem* keep = combo->currentIndex() >= 0 ? combo->currentData().value<tZunItem*>() : CurrentContractor();
+    const tZunItem* keep = combo->currentIndex() >= 0 ? ListedPersonOf(combo->currentData()) : CurrentContractor();
     combo->clear();
     if (!ContractorsBase())
         return;
     const QList<PersonListEntry> entries = PersonListEntries(*ContractorsBase(), PersonListLook::Description);
     for (const PersonListEntry& e : entries)
-        combo->addItem(MarkupPlainText(e.text).simplified(), QVariant::fromValue(e.person));
+        combo->addItem(MarkupPlainText(e.text).simplified(), ListedPersonData(ContractorsBase(), e.person));
     combo->setCurrentIndex(PreselectedPersonEntry(entries, keep));
 }
 }  // namespace
@@ -292,7 +292,7 @@ void TeNowaStronaADresowa::Backward()
 
 tZunItem* TeNowaStronaADresowa::Addressee() const
 {
-    return cbAdresat_->currentIndex() >= 0 ? cbAdresat_->currentData().value<tZunItem*>() : nullptr;
+    return cbAdresat_->currentIndex() >= 0 ? PersonForChange(cbAdresat_->currentData()) : nullptr;
 }
 
 void TeNowaStronaADresowa::RefreshAddress()

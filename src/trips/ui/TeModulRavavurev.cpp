@@ -133,7 +133,7 @@ QAction* TeModulRavavurev::AddAction(const QString& caption, const char* objectN
 
 QWidget* TeModulRavavurev::BuildPanel()
 {
-    auto trip = [this] { return SelectedTrip(true); };
+    auto trip = [this] { return SelectedTripForChange(); };
     AddAction("Nowa delegacja...", "bNowa", [this] {
         if (NewTrip()) {
             RefreshTripList();
@@ -262,7 +262,7 @@ void TeModulRavavurev::BuildMenu()
     menu_->addAction(Action("bNowa"));
     menu_->addAction(Action("bKlon"));
     menu_->addAction(AddAction("Edycja delegacji...", "miEdycja", [this] { EditSelected(); }));
-    menu_->addAction(AddAction("Drukuj delegację...", "miDrukuj", [this] { SelectedTrip(true)->PrintOrder(); }));
+    menu_->addAction(AddAction("Drukuj delegację...", "miDrukuj", [this] { SelectedTripForChange()->PrintOrder(); }));
     // Always offered: a settled trip is refused with its message rather than silently.
     menu_->addAction(AddAction("Rozlicz delegację...", "miRozlicz", [this] { Settle(); }));
     menu_->addAction(AddAction("Usuń delegację...", "miUsun", [this] { Delete(); }));
@@ -283,10 +283,18 @@ QAction* TeModulRavavurev::Action(const QString& objectName) const
     return nullptr;
 }
 
-TDelegacja* TeModulRavavurev::SelectedTrip(bool required) const
+const TDelegacja* TeModulRavavurev::SelectedTrip(bool required) const
 {
-    TDelegacja* trip = model_->TripAt(grid_->currentIndex().row());
+    const TDelegacja* trip = model_->TripAt(grid_->currentIndex().row());
     if (!trip && required)
+        RaiseUserError("Nie zaznaczono żadnej Delegacji!");
+    return trip;
+}
+
+TDelegacja* TeModulRavavurev::SelectedTripForChange() const
+{
+    TDelegacja* trip = TripBase().EditableAs(SelectedTrip(true));
+    if (!trip)  // it left the base since the list was made
         RaiseUserError("Nie zaznaczono żadnej Delegacji!");
     return trip;
 }
@@ -301,7 +309,7 @@ void TeModulRavavurev::RefreshTripList()
 {
     const TDelegacja* remembered = SelectedTrip(false);
     CursorScope busy(-1);
-    const QList<TDelegacja*> trips = TripListOrder(cbWstecz_->isChecked());
+    const QList<const TDelegacja*> trips = TripListOrder(cbWstecz_->isChecked());
     model_->SetTrips(trips);
     FitColumns();
     const int row = remembered ? model_->RowOf(remembered) : -1;
@@ -347,13 +355,13 @@ void TeModulRavavurev::OnDoubleClick()
 
 void TeModulRavavurev::EditSelected()
 {
-    EditTrip(*SelectedTrip(true));
+    EditTrip(*SelectedTripForChange());
     RefreshTripList();
 }
 
 void TeModulRavavurev::Settle()
 {
-    if (SettleTrip(*SelectedTrip(true)))
+    if (SettleTrip(*SelectedTripForChange()))
         RefreshTripList();
 }
 
@@ -361,7 +369,7 @@ void TeModulRavavurev::PrintList() { PrintTripList(TripListDocument(model_->Prin
 
 void TeModulRavavurev::Delete()
 {
-    if (DeleteTripAsked(*SelectedTrip(true)))
+    if (DeleteTripAsked(*SelectedTripForChange()))
         RefreshTripList();
 }
 

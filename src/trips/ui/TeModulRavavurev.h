@@ -21,7 +21,9 @@ public:
     void RefreshTripList();
     // The trip of the current row; none, or with required the error "Nie zaznaczono żadnej
     // Delegacji!", when the row holds no trip.
-    TDelegacja* SelectedTrip(bool required) const;
+    const TDelegacja* SelectedTrip(bool required) const;
+    // The selected trip for an action that may change it (the trip base hands it out for change).
+    TDelegacja* SelectedTripForChange() const;
     void SelectRow(int row);
 
     // The actions by object name ("bNowa", "bEdycja", ...), for the panel, the menu and the tests.

@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(tZunItem*)
 
 namespace {
 // A text field that offers the values typed into it before.
@@ -264,7 +263,7 @@ void TeNowaDelegacja::EditPersonOf(PersonPanel& panel)
 void TeNowaDelegacja::SelectPerson(PersonPanel& panel, const tZunItem* person)
 {
     for (int row = 0; person && row < panel.list->count(); ++row)
-        if (panel.list->item(row)->data(Qt::UserRole).value<tZunItem*>() == person)
+        if (ListedPersonOf(panel.list->item(row)->data(Qt::UserRole)) == person)
             panel.list->setCurrentRow(row);
 }
 

@@ -7,7 +7,7 @@ namespace {
 const QString kRightAligned = QStringLiteral("<p align=\"alRight\">");
 }
 
-void TripListModel::SetTrips(const QList<TDelegacja*>& trips)
+void TripListModel::SetTrips(const QList<const TDelegacja*>& trips)
 {
     beginResetModel();
     trips_ = trips;

@@ -11,9 +11,9 @@ class TripListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetTrips(const QList<TDelegacja*>& trips);
-    TDelegacja* TripAt(int row) const { return row >= 0 && row < trips_.size() ? trips_[row] : nullptr; }
-    int RowOf(const TDelegacja* trip) const { return trips_.indexOf(const_cast<TDelegacja*>(trip)); }
+    void SetTrips(const QList<const TDelegacja*>& trips);
+    const TDelegacja* TripAt(int row) const { return row >= 0 && row < trips_.size() ? trips_[row] : nullptr; }
+    int RowOf(const TDelegacja* trip) const { return int(trips_.indexOf(trip)); }
     int TripCount() const { return int(trips_.size()); }
     // The row texts of the printed list, headings first.
     QStringList PrintRows() const;
@@ -25,6 +25,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QList<TDelegacja*> trips_;
+    QList<const TDelegacja*> trips_;
     QList<QStringList> cells_;
 };
