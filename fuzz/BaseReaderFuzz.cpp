@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes given to the base reader must end in records or in EzunException,
 // never in a crash, a hang or an allocation far beyond the input. Read as a base file, whose records
-// are decoded on first use, they must give the records the stream reader parses at once. Inputs that
-// once failed are kept in tests/data/storage/fuzz and replayed by the storage tests.
+// are decoded on first use, they must give the records the stream reader parses at once, and keep
+// them through a save with some of them handed out for change. Inputs that once failed are kept in
+// tests/data/storage/fuzz and replayed by the storage tests.
 #include "platform/RootFolder.h"
 #include "storage/GenericList.h"
 #include "storage/RecordClasses.h"
@@ -55,9 +56,20 @@ void LoadAsFile(const QByteArray& bytes, const QByteArray& parsedExport)
         Fail("cannot write the scratch file");
     out.close();
     tZunList loaded;
-    loaded.LoadFromFile(file, false);
+    const bool whole = loaded.LoadFromFile(file, false);
     if (loaded.ExportText('\t') != parsedExport)
         Fail("records decoded on first use differ from records parsed at once");
+    if (whole) {
+        // Every other record handed out for change, none changed: the save, whether it finds the
+        // file unchanged or writes it, keeps every record.
+        for (int k = 1; k < loaded.Count(); k += 2)
+            loaded.Get(k);
+        if (!loaded.SaveToFile(file, false))
+            Fail("a base read whole cannot be saved");
+        tZunList reread;
+        if (!reread.LoadFromFile(file, false) || reread.ExportText('\t') != parsedExport)
+            Fail("saving a base read whole changed its records");
+    }
     const QByteArray written = Written(loaded);
     tZunStream again(written);
     again.WideCounts = true;
