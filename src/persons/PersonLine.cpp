@@ -1,5 +1,6 @@
 #include "persons/PersonLine.h"
 
+#include "persons/PersonTable.h"
 #include "platform/Cp1250.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
@@ -78,24 +79,12 @@ std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileByt
     return persons;
 }
 
-namespace {
-template <typename Persons>
-QByteArray LinesText(const Persons& persons)
+QByteArray PersonLinesText(const QList<const tZunItem*>& persons)
 {
     QString text;
     for (const tZunItem* person : persons)
         text += PersonLine(DaneOf(*person)) + "\r\n";
     return ToCp1250(text);
 }
-}  // namespace
 
-QByteArray PersonLinesText(const QList<tZunItem*>& persons) { return LinesText(persons); }
-
-QByteArray PersonLinesText(tZunList& list)
-{
-    QList<const tZunItem*> persons;
-    for (int k = 0; k < list.Count(); ++k)
-        if (const auto* person = list.ViewAs<tZunItem>(k))
-            persons << person;
-    return LinesText(persons);
-}
+QByteArray PersonLinesText(tZunList& list) { return PersonLinesText(PersonsOf(list)); }

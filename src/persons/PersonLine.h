@@ -30,7 +30,7 @@ TDane ReadPersonLine(const QString& line);
 std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileBytes);
 // The person lines of every person of a list, each ended by CRLF, in Windows-1250.
 QByteArray PersonLinesText(tZunList& list);
-QByteArray PersonLinesText(const QList<tZunItem*>& persons);
+QByteArray PersonLinesText(const QList<const tZunItem*>& persons);
 // Decodes a text file the user brought: UTF-8 (with or without a BOM) when it is valid UTF-8,
 // otherwise Windows-1250.
 QString DecodeUserText(const QByteArray& bytes);

@@ -54,7 +54,7 @@ QString RtfEscaped(const QString& text)
     return out;
 }
 
-QList<QStringList> Grid(const QList<tZunItem*>& persons)
+QList<QStringList> Grid(const QList<const tZunItem*>& persons)
 {
     QList<QStringList> rows{PersonTableHeader()};
     for (const tZunItem* person : persons)
@@ -62,7 +62,7 @@ QList<QStringList> Grid(const QList<tZunItem*>& persons)
     return rows;
 }
 
-QString HtmlTable(const QList<tZunItem*>& persons)
+QString HtmlTable(const QList<const tZunItem*>& persons)
 {
     QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
     bool header = true;
@@ -76,13 +76,13 @@ QString HtmlTable(const QList<tZunItem*>& persons)
     return html + "</table>\n";
 }
 
-QString HtmlPage(const QList<tZunItem*>& persons)
+QString HtmlPage(const QList<const tZunItem*>& persons)
 {
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Dane</title></head><body>\n" +
            HtmlTable(persons) + "</body></html>\n";
 }
 
-QString RtfDocument(const QList<tZunItem*>& persons)
+QString RtfDocument(const QList<const tZunItem*>& persons)
 {
     QString rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}\\fs16\n";
     for (const QStringList& row : Grid(persons)) {
@@ -158,16 +158,16 @@ void SetPersonTableCell(tZunItem& person, int column, const QString& text)
     SetDane(person, d);
 }
 
-QList<tZunItem*> PersonsOf(tZunList& list)
+QList<const tZunItem*> PersonsOf(tZunList& list)
 {
-    QList<tZunItem*> persons;
+    QList<const tZunItem*> persons;
     for (int k = 0; k < list.Count(); ++k)
-        if (auto* person = list.GetAs<tZunItem>(k))
+        if (const auto* person = list.ViewAs<tZunItem>(k))
             persons << person;
     return persons;
 }
 
-QByteArray PersonTableFile(const QList<tZunItem*>& persons, TableFileKind kind)
+QByteArray PersonTableFile(const QList<const tZunItem*>& persons, TableFileKind kind)
 {
     QString text;
     switch (kind) {
@@ -191,7 +191,7 @@ QByteArray PersonTableFile(const QList<tZunItem*>& persons, TableFileKind kind)
     return HtmlPage(persons).toUtf8();
 }
 
-bool SavePersonTable(const QList<tZunItem*>& persons, TableFileKind kind)
+bool SavePersonTable(const QList<const tZunItem*>& persons, TableFileKind kind)
 {
     const FileDialogOfKind dialog = DialogOf(kind);
     const QString file = Dialogs().SaveFileName({QString::fromUtf8(dialog.caption), ProgramFolder(),
@@ -201,7 +201,7 @@ bool SavePersonTable(const QList<tZunItem*>& persons, TableFileKind kind)
     return WriteFile(file, PersonTableFile(persons, kind));
 }
 
-bool ExportPersonLines(const QList<tZunItem*>& persons)
+bool ExportPersonLines(const QList<const tZunItem*>& persons)
 {
     QString file = Dialogs().SaveFileName({"Wybierz format zapisu...", ProgramFolder(), "eksport.txt",
                                            "Pliki tekstowe (*.txt);;Wszystkie pliki (*)"});

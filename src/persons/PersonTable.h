@@ -19,17 +19,17 @@ QStringList PersonTableRow(const TDane& d);
 void SetPersonTableCell(tZunItem& person, int column, const QString& text);
 
 // The persons of a list, in list order (other items are not shown).
-QList<tZunItem*> PersonsOf(tZunList& list);
+QList<const tZunItem*> PersonsOf(tZunList& list);  // viewed: an edit asks the base for the person
 
 // The grid as a file of each kind "Zapisz do pliku" offers. Text fields are written as blanks where
 // they hold a TAB, CR or LF; the HTML forms escape every text.
 enum class TableFileKind { Text, Csv, Word, Excel, Html };
-QByteArray PersonTableFile(const QList<tZunItem*>& persons, TableFileKind kind);
+QByteArray PersonTableFile(const QList<const tZunItem*>& persons, TableFileKind kind);
 // The save dialog of the kind ("Zapisz bazę do pliku", ...) and the file; false when cancelled.
-bool SavePersonTable(const QList<tZunItem*>& persons, TableFileKind kind);
+bool SavePersonTable(const QList<const tZunItem*>& persons, TableFileKind kind);
 
 // "Eksport do pliku CSV...": the person lines through a save dialog; false when cancelled.
-bool ExportPersonLines(const QList<tZunItem*>& persons);
+bool ExportPersonLines(const QList<const tZunItem*>& persons);
 // "Import z pliku CSV...": reads the persons of the chosen file, lets the user look at them in
 // the person database window (review: the window, on a plain list) and appends them after the
 // question; the list is saved at once. Returns the number appended. The list refuses, before

@@ -262,7 +262,7 @@ TEST_F(PersonBaseTools, TableExportsKeepLinesAndEscapeHtml)
     TDane d = DaneOf(*person);
     d.Adres = "Długa\t1\r\n";
     SetDane(*person, d);
-    const QList<tZunItem*> persons{person.get()};
+    const QList<const tZunItem*> persons{person.get()};
 
     const QString html = QString::fromUtf8(PersonTableFile(persons, TableFileKind::Html));
     EXPECT_TRUE(html.contains("<td>&lt;b&gt;Firma&lt;/b&gt; &amp; Co</td>"));

@@ -158,6 +158,17 @@ TEST_F(PersonBaseWindows, TableEditsReachTheFileOnClose)
     EXPECT_EQ(OpenEmptyBase(kUsersKind)->GetAs<tZunItem>(2)->Value(tZunItem::Miasto), "Puck");
 }
 
+TEST_F(PersonBaseWindows, TableEditsOfPersonsReadFromTheFileReachTheFile)
+{
+    ASSERT_TRUE(users_->Save());
+    users_->Unload();  // read again when the table lists it, as after a start
+    TeDaneTabela window(*users_);
+    window.Table()->item(1, 6)->setText("Hel");
+    ASSERT_TRUE(users_->Save());
+    CloseAllBases();
+    EXPECT_EQ(OpenEmptyBase(kUsersKind)->GetAs<tZunItem>(1)->Value(tZunItem::Miasto), "Hel");
+}
+
 TEST_F(PersonBaseWindows, DatabaseEditorTabsAndClearing)
 {
     ASSERT_TRUE(users_->Save());

@@ -144,9 +144,9 @@ int Dedupe(const QStringList& argsIn)
         return 1;
     }
     // The removed persons are kept safe before the base loses them.
-    QList<tZunItem*> removed;
+    QList<const tZunItem*> removed;
     for (const auto& entry : removal.removed)
-        if (auto* person = dynamic_cast<tZunItem*>(entry.second.get()))
+        if (const auto* person = dynamic_cast<const tZunItem*>(entry.second.get()))
             removed << person;
     WriteFile(removedFile, PersonLinesText(removed));
     SaveBase(*list);

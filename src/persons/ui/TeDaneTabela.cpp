@@ -99,7 +99,8 @@ void TeDaneTabela::CellEdited(int row, int column)
 {
     if (filling_ || row < 0 || row >= persons_.size())
         return;
-    SetPersonTableCell(*persons_[row], column, sgDane_->item(row, column)->text());
+    if (tZunItem* person = list_.EditableAs(persons_[row]))
+        SetPersonTableCell(*person, column, sgDane_->item(row, column)->text());
 }
 
 void TeDaneTabela::ImportCsv()

@@ -29,7 +29,7 @@ private:
 
     tZunList& list_;
     QTableWidget* sgDane_;
-    QList<tZunItem*> persons_;
+    QList<const tZunItem*> persons_;  // viewed; an edited one is handed out by list_
     bool filling_ = false;
 };
 
