@@ -44,11 +44,9 @@ QString EntryText(const tZunItem& person, PersonListLook look)
 }
 }  // namespace
 
-void RemoveEmptySlots(tZunList& base) { base.RemoveEmptySlots(); }
-
 QList<PersonListEntry> PersonListEntries(tZunList& base, PersonListLook look)
 {
-    RemoveEmptySlots(base);
+    base.RemoveEmptySlots();
     QList<PersonListEntry> entries;
     for (int i = 0; i < base.Count(); ++i) {
         const auto* person = base.ViewAs<tZunItem>(i);

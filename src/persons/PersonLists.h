@@ -18,8 +18,6 @@ struct PersonListEntry {
     QString text;
 };
 
-// Drops the empty slots of a base (a record of an unknown class leaves one when read).
-void RemoveEmptySlots(tZunList& base);
 // One entry per person of the base, in base order, after the empty slots were dropped; a person
 // whose entry cannot be built is left out.
 QList<PersonListEntry> PersonListEntries(tZunList& base, PersonListLook look);

@@ -93,7 +93,7 @@ void PersonPicker::SetFilter(const QString& text)
 void PersonPicker::Rebuild()
 {
     rows_.clear();
-    RemoveEmptySlots(base_);
+    base_.RemoveEmptySlots();
     for (int i = 0; i < base_.Count(); ++i) {
         const auto* person = base_.ViewAs<tZunItem>(i);
         if (person && (filter_.isEmpty() || ListDescription(*person).contains(filter_, Qt::CaseInsensitive)))

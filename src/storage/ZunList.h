@@ -57,7 +57,8 @@ public:
     ZunPersistent* Editable(const ZunPersistent* item);
     template <typename T>
     T* EditableAs(const T* item) { return dynamic_cast<T*>(Editable(item)); }
-    // Drops the empty places (a type number 0 in the file) without decoding any record.
+    // Drops the empty places (a type number 0 in the file, or a record of an unknown class) without
+    // decoding any record.
     void RemoveEmptySlots();
     void Put(int index, Item item);  // frees the item it replaces
     tZunObject* GetObject(int index);

@@ -75,10 +75,7 @@ QList<const TDelegacja*> TripListOrder(bool newestFirst)
     tZunList& base = TripBase();
     base.RemoveEmptySlots();
     // Every trip, settled or not, whatever its dates: what ListTrips would give, without the titles.
-    QList<const TDelegacja*> trips;
-    for (int i = 0; i < base.Count(); ++i)
-        if (const auto* trip = base.ViewAs<TDelegacja>(i))
-            trips.append(trip);
+    QList<const TDelegacja*> trips = TripsOf(base);
     if (newestFirst)
         std::reverse(trips.begin(), trips.end());
     return trips;

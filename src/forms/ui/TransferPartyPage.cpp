@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace {
 QLineEdit* Edit(const QString& name, QWidget* parent)
 {

@@ -31,7 +31,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-
 namespace {
 const QString kSection = QStringLiteral("Formik\\NoweKasowe");
 

@@ -9,38 +9,47 @@
 #include <QListWidget>
 
 namespace {
-struct ListedPerson {
+struct PersonEntryData {
     tZunList* base = nullptr;
     const tZunItem* person = nullptr;
 };
+
+// The data of the current entry; an empty variant when nothing is selected.
+QVariant CurrentData(const QComboBox* control)
+{
+    return control && control->currentIndex() >= 0 ? control->currentData() : QVariant();
+}
+
+QVariant CurrentData(const QListWidget* control)
+{
+    return control && control->currentItem() ? control->currentItem()->data(Qt::UserRole) : QVariant();
+}
 }  // namespace
-Q_DECLARE_METATYPE(ListedPerson)
+Q_DECLARE_METATYPE(PersonEntryData)
 
-QVariant ListedPersonData(tZunList* base, const tZunItem* person) { return QVariant::fromValue(ListedPerson{base, person}); }
+QVariant ListedPersonData(tZunList* base, const tZunItem* person)
+{
+    return QVariant::fromValue(PersonEntryData{base, person});
+}
 
-const tZunItem* ListedPersonOf(const QVariant& data) { return data.value<ListedPerson>().person; }
+const tZunItem* ListedPersonOf(const QVariant& data) { return data.value<PersonEntryData>().person; }
 
 tZunItem* PersonForChange(const QVariant& data)
 {
-    const auto listed = data.value<ListedPerson>();
+    const auto listed = data.value<PersonEntryData>();
     return listed.base && listed.person ? listed.base->EditableAs(listed.person) : nullptr;
 }
 
-tZunItem* SelectedPerson(const QComboBox* control)
-{
-    return control && control->currentIndex() >= 0 ? PersonForChange(control->currentData()) : nullptr;
-}
-
-tZunItem* SelectedPerson(const QListWidget* control)
-{
-    return control && control->currentItem() ? PersonForChange(control->currentItem()->data(Qt::UserRole)) : nullptr;
-}
+const tZunItem* ListedPerson(const QComboBox* control) { return ListedPersonOf(CurrentData(control)); }
+const tZunItem* ListedPerson(const QListWidget* control) { return ListedPersonOf(CurrentData(control)); }
+tZunItem* SelectedPerson(const QComboBox* control) { return PersonForChange(CurrentData(control)); }
+tZunItem* SelectedPerson(const QListWidget* control) { return PersonForChange(CurrentData(control)); }
 
 void FillPersonList(QComboBox* control, tZunList* base, bool clear)
 {
     if (!control || !base)
         return;
-    const tZunItem* remembered = control->currentIndex() >= 0 ? ListedPersonOf(control->currentData()) : nullptr;
+    const tZunItem* remembered = ListedPerson(control);
     if (clear)
         control->clear();
     const QList<PersonListEntry> entries = PersonListEntries(*base, PersonListLook::LookUp);
@@ -56,7 +65,7 @@ void FillPersonList(QListWidget* control, tZunList* base, bool clear, bool check
 {
     if (!control || !base)
         return;
-    const tZunItem* remembered = control->currentItem() ? ListedPersonOf(control->currentItem()->data(Qt::UserRole)) : nullptr;
+    const tZunItem* remembered = ListedPerson(control);
     if (clear)
         control->clear();
     if (!dynamic_cast<MarkupListDelegate*>(control->itemDelegate()))

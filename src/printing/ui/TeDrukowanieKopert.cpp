@@ -6,11 +6,11 @@
 #include "payments/Journal.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLists.h"
-#include "persons/ui/PersonListControls.h"
 #include "persons/PersonPicking.h"
 #include "persons/PersonTexts.h"
 #include "persons/TaxOffices.h"
 #include "persons/TUrzadSkarbowy.h"
+#include "persons/ui/PersonListControls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
@@ -96,11 +96,6 @@ void FillPersons(QComboBox* combo, tZunList* base, const tZunItem* keep, bool us
         combo->addItem(text, ListedPersonData(base, e.person));
     }
     combo->setCurrentIndex(PreselectedPersonEntry(entries, keep));
-}
-
-tZunItem* Selected(const QComboBox* combo)
-{
-    return combo->currentIndex() >= 0 ? PersonForChange(combo->currentData()) : nullptr;
 }
 
 void Select(QComboBox* combo, const void* item)
@@ -392,7 +387,7 @@ void TeDrukowanieKopert::FillFromRecord(const TDane& person) { ShowAddressee(Add
 
 void TeDrukowanieKopert::SenderChanged()
 {
-    tZunItem* user = Selected(cbUser_);
+    tZunItem* user = SelectedPerson(cbUser_);
     SetCurrentUser(user);
     lbUser_->setText(user ? MarkupToRichText(ListDescription(DaneOf(*user))) : QString());
 }
@@ -411,7 +406,7 @@ void TeDrukowanieKopert::RefreshAddressee()
 {
     // Nothing selected: the fields stay as they are.
     if (rbAdresat_->isChecked()) {
-        if (tZunItem* contractor = Selected(cbAdresat_))
+        if (tZunItem* contractor = SelectedPerson(cbAdresat_))
             ShowAddressee(AddresseeOfContractor(DaneOf(*contractor)));
     } else if (cbUrzadSkarbowy_->currentIndex() >= 0) {
         if (auto* office = cbUrzadSkarbowy_->currentData().value<TUrzadSkarbowy*>())

@@ -5,9 +5,9 @@
 #include "payments/Journal.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonLists.h"
-#include "persons/ui/PersonListControls.h"
 #include "persons/PersonPicking.h"
 #include "persons/PersonTexts.h"
+#include "persons/ui/PersonListControls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "printing/AddressPage.h"
@@ -34,7 +34,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-
 
 // The sketch of page 2 at half scale (one pixel for two millimetres): the envelope in grey, the
 // folded sheet hatched in its middle, the window where the address will show.
@@ -97,7 +96,7 @@ QLabel* Text(const QString& markup)
 
 void FillAddressees(QComboBox* combo)
 {
-    const tZunItem* keep = combo->currentIndex() >= 0 ? ListedPersonOf(combo->currentData()) : CurrentContractor();
+    const tZunItem* keep = combo->currentIndex() >= 0 ? ListedPerson(combo) : CurrentContractor();
     combo->clear();
     if (!ContractorsBase())
         return;
@@ -292,7 +291,7 @@ void TeNowaStronaADresowa::Backward()
 
 tZunItem* TeNowaStronaADresowa::Addressee() const
 {
-    return cbAdresat_->currentIndex() >= 0 ? PersonForChange(cbAdresat_->currentData()) : nullptr;
+    return SelectedPerson(cbAdresat_);
 }
 
 void TeNowaStronaADresowa::RefreshAddress()

@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 // A text field that offers the values typed into it before.
 QComboBox* HistoryField(const QString& name, TripHistory history)
