@@ -32,3 +32,5 @@ void InstallDialogs(std::shared_ptr<DialogSeam> seam)
 {
     Installed() = seam ? std::move(seam) : std::make_shared<HeadlessDialogs>();
 }
+
+bool DialogsAttended() { return !dynamic_cast<HeadlessDialogs*>(Installed().get()); }

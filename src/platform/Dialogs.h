@@ -107,3 +107,5 @@ public:
 // OK, inputs and picks cancelled (what a headless command-line run needs).
 DialogSeam& Dialogs();
 void InstallDialogs(std::shared_ptr<DialogSeam> seam);
+// Whether somebody can answer: false without an installed seam (a command-line run).
+bool DialogsAttended();

@@ -37,8 +37,9 @@ std::vector<std::pair<int, ItemRemovalObserver>>& RemovalObservers()
     static std::vector<std::pair<int, ItemRemovalObserver>> observers;
     return observers;
 }
+}  // namespace
 
-void NotifyRemoved(tZunList& list, ZunPersistent* item)
+void NotifyItemRemoved(tZunList& list, ZunPersistent* item)
 {
     if (!item)
         return;
@@ -47,7 +48,6 @@ void NotifyRemoved(tZunList& list, ZunPersistent* item)
     for (const auto& entry : observers)
         entry.second(list, item);
 }
-}  // namespace
 
 int AddItemRemovalObserver(ItemRemovalObserver observer)
 {
@@ -150,7 +150,7 @@ void tZunList::Put(int index, Item item)
     SlotsChanged();
     Item old = std::exchange(Decoded(size_t(index)), std::move(item));
     if (old.get() != items_[size_t(index)].get())
-        NotifyRemoved(*this, old.get());
+        NotifyItemRemoved(*this, old.get());
 }
 
 tZunObject* tZunList::GetObject(int index)
@@ -287,7 +287,7 @@ void tZunList::Insert(int index, Item item)
 void tZunList::Delete(int index)
 {
     Item item = Take(index);
-    NotifyRemoved(*this, item.get());
+    NotifyItemRemoved(*this, item.get());
 }
 
 tZunList::Item tZunList::Share(int index)
@@ -461,7 +461,7 @@ void tZunList::FreeAll()
     items_.clear();
     for (Item& item : items) {
         try {
-            NotifyRemoved(*this, item.get());
+            NotifyItemRemoved(*this, item.get());
             item.reset();
         } catch (...) {
             // A record that fails while being freed must not stop the others.

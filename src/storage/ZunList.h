@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 
@@ -108,6 +109,18 @@ public:
     // Items read before a damaged place stay in the list.
     bool ParseFile(const QString& fileName, QString* error, bool* unreadable = nullptr);
 
+    // Another program saved the file since this list last read or wrote it: its records are read
+    // again and this list's own changes since then are put on top of them (storage/RecordMerge.h).
+    // A record both changed differently is the user's choice; without anybody to ask, nothing is
+    // merged (Refused). Unknown: the list does not know what the file held when it read it.
+    enum class FileMerge { Unchanged, Merged, Unknown, Refused };
+    FileMerge MergeChangesOnDisk(const QString& fileName);
+    // Before a change is applied: the list catches up with what another program saved in its file.
+    // Raises a user-facing error when the user would not merge.
+    void CatchUpWithFile();
+    // Whether the file is no longer the one this list last read or wrote.
+    bool FileChangedOnDisk(const QString& fileName) const;
+
     // The name by which messages refer to this base: its file, or its kind's default file name.
     QString BaseName() const;
     // Whether the body fits the form it is written in (the short form holds at most 32767 items).
@@ -164,6 +177,12 @@ private:
     // so the bytes they were read from can go.
     void RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body);
 
+    // Records a merge took off the list: windows may still show them, so they live on with the list.
+    std::vector<Item> retired_;
+    // The records of body (a whole base file's bytes, or the body of a save) at the places given.
+    std::vector<qint64> RecordPlacesIn(const QByteArray& body) const;
+    std::optional<bool> AskWhichToKeep(int baseFrom, int baseTo) const;
+
     // The bytes of the file as this list last read or wrote it, and the file as it was then. A save
     // whose body is byte for byte those bytes, over that file untouched since, leaves the file as it
     // is and renews its time (RenewUnchangedFile): the same file, small copy and times as a rewrite
@@ -196,6 +215,8 @@ protected:
 using ItemRemovalObserver = std::function<void(tZunList& list, ZunPersistent* item)>;
 int AddItemRemovalObserver(ItemRemovalObserver observer);
 void RemoveItemRemovalObserver(int id);
+// Tells the observers that item left list.
+void NotifyItemRemoved(tZunList& list, ZunPersistent* item);
 
 // Most items a short-form list body can hold.
 inline constexpr int kShortListLimit = 32767;

@@ -14,6 +14,7 @@
 #include "storage/EzunException.h"
 #include "storage/SafeFiles.h"
 #include "storage/SmallCopy.h"
+#include "storage/WriterLock.h"
 #include "storage/ZunStream.h"
 
 #include <QDir>
@@ -59,6 +60,36 @@ void KeepSpareBody(tZunStream& stream)
         SpareBody() = std::move(body);
 }
 bool FolderExists(const QString& path) { return QFileInfo(path).absoluteDir().exists(); }
+
+// Takes the writer lock of the file's folder (when the folder exists); false after telling the user
+// why not.
+bool LockFolderOf(const QString& fileName, std::optional<WriterLock>& lock)
+{
+    if (!FolderExists(fileName))
+        return true;
+    try {
+        lock.emplace(FolderOfFile(fileName));
+    } catch (const ZunError& e) {
+        LastStorageError() = e.Text().startsWith('%') ? e.Text().mid(1) : e.Text();
+        Warn("%" + LastStorageError());
+        return false;
+    }
+    return true;
+}
+
+// What another program wrote is never lost unseen: before this program's data goes over it, the
+// file as that program left it is copied aside and the user told where.
+bool KeepOtherWritersFile(const QString& fileName)
+{
+    const QString target = fileName + QString(".akz.%1.inny").arg(Now().toString("yyyyMMdd.hhmmss"));
+    if (!ReplaceWithCopy(target, fileName, false)) {
+        LastStorageError() = "Nie udało się zachować kopii pliku zapisanego przez inny program: " + target;
+        Warn("%" + LastStorageError() + "\r\nNie zapisuję, aby nie utracić jego danych.");
+        return false;
+    }
+    Warn("Dane zapisane w międzyczasie przez inny program zachowałem w pliku " + target);
+    return true;
+}
 }  // namespace
 
 bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
@@ -147,6 +178,10 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         LastStorageError() = "Pliki baz odtworzono z kopii; program kończy pracę bez zapisywania.";
         return false;
     }
+    // One writer at a time: the folder's lock is held to the end of the save.
+    std::optional<WriterLock> lock;
+    if (!LockFolderOf(fileName, lock))
+        return false;
     // A base not read yet holds nothing that could have changed: its file stays as it is and gets
     // what a rewrite of the same bytes would give it (small copy, attribute check, new time).
     if (Unloaded && SameFile(fileName, FileName) && FileExists(fileName) && RenewUnchangedFile(fileName, makeSmallCopy))
@@ -173,8 +208,18 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         if (Warn(PathMissingText(fileName) + "\r\nCzy mam spróbować zapisać plik w bieżącym katalogu programu?"))
             fileName = ProgramFolderPath() + QFileInfo(fileName).fileName();
     }
-    if (FileExists(fileName) && FileTime != 0 && FileSize != 0 &&
-        (FileTimeOf(fileName) != FileTime || FileSizeOf(fileName) != FileSize)) {
+    if (FolderExists(fileName) && !lock && !LockFolderOf(fileName, lock))
+        return false;  // the folder was made just now
+    // Another program saved the file since this list read it: its records come first, this list's
+    // changes go on top. Only a file whose earlier bytes this list does not know needs the question.
+    const FileMerge merge = FileExists(fileName) ? MergeChangesOnDisk(fileName) : FileMerge::Unchanged;
+    if (merge == FileMerge::Refused) {
+        LastStorageError() = "Inny program zmienił w międzyczasie te same pozycje pliku " + fileName +
+                             ", a nie wybrano, którą zmianę zachować. Nie zapisuję; dane na dysku pozostają bez zmian.";
+        Warn("%" + LastStorageError());
+        return false;
+    }
+    if (merge == FileMerge::Unknown) {
         if (!WarnKeyed("Wykryłem próbę zapisu danych do pliku, do którego w międzyczasie zapisywała inna aplikacja. "
                        "Czy zapisać plik mimo wszystko?\r\nJeśli odtwarzałeś właśnie dane z kopii zapasowej, "
                        "wybierz NIE.\r\nJeśli odpowiesz OK, dane zapisane przez tę inną aplikację zostaną "
@@ -184,6 +229,8 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
             SaveEmergencyCopy(fileName);
             return false;
         }
+        if (!KeepOtherWritersFile(fileName))
+            return false;
     }
     // A list whose records are all as the file holds them (none handed out since, or each handed out
     // still writing the bytes it has there) needs no body to know it.

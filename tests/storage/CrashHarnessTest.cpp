@@ -64,10 +64,6 @@ std::optional<int> GenerationIn(const QByteArray& bytes)
     return g < 0 ? std::nullopt : std::optional<int>(g);
 }
 
-QStringList FilesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 struct KillStats {
     int kills = 0;

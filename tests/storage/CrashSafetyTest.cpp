@@ -26,10 +26,6 @@ std::shared_ptr<TzunGenericItem> Item(const QString& text)
     return item;
 }
 
-QStringList FilesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 QStringList Temporaries(const QString& folder) { return FilesIn(folder).filter(".~zapis."); }
 

@@ -96,13 +96,17 @@ TEST_F(DeferredRead, AnotherProgramsWriteToAnUnreadBaseIsKeptWithoutAQuestion)
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(TextOf(list, 0), "z innego programu");
 
-    // Once read, a base written by another program meanwhile asks before it is overwritten.
+    // Once read, a base written by another program meanwhile is merged; both changed its one record,
+    // so the user chooses which change stays, and the other program's is kept whole.
     list.GetAs<TzunGenericItem>(0)->G.s[0] = "zmieniony tutaj";
     WriteBase({"znów z innego programu"});
-    Script().No().Yes();  // keep the other program's file; the emergency copy is reported
-    EXPECT_FALSE(SaveAllBases());
-    ASSERT_EQ(Script().History().size(), 2);
-    EXPECT_TRUE(Script().History().at(0).warning.heading.startsWith("Wykryłem próbę zapisu danych do pliku"));
+    const QByteArray again = ReadFile(path);
+    Script().Answer(1);
+    EXPECT_TRUE(SaveAllBases());
+    ASSERT_EQ(Script().History().size(), 1);
+    EXPECT_TRUE(Script().History().at(0).text.contains("Którą zmianę zachować?"));
+    EXPECT_EQ(ReadFile(path), again);
+    EXPECT_EQ(TextOf(list, 0), "znów z innego programu");
 }
 
 TEST_F(DeferredRead, EmptyingOrAddingToAnUnreadBaseStartsFromWhatItHolds)

@@ -138,7 +138,7 @@ TEST_F(SaveChain, ConcurrentWriterQuestion)
     }
 }
 
-TEST_F(SaveChain, ChangedTimeAloneAlsoCountsButANeverReadBaseNeverAsks)
+TEST_F(SaveChain, ChangedTimeAloneMergesNothingAndANeverReadBaseNeverAsks)
 {
     const QString path = Data("Kontrahenci.dat");
     tZunList list;
@@ -147,9 +147,10 @@ TEST_F(SaveChain, ChangedTimeAloneAlsoCountsButANeverReadBaseNeverAsks)
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(1, 2, 3)), QFileDevice::FileModificationTime));
     f.close();
-    Script().Yes();
+    list.Add(Item("nowy"));
     EXPECT_TRUE(list.SaveToFile(path, false));
-    EXPECT_EQ(Script().History().size(), 1);
+    EXPECT_TRUE(Script().History().isEmpty());
+    EXPECT_EQ(ReadFile(path), Body(list));
 
     Script().Clear();
     tZunList fresh;  // FileTime and FileSize 0
@@ -300,7 +301,9 @@ TEST_F(SaveChain, SmallCopyIsAFileOfItsOwnAfterTheSave)
     WriteFile(path, QByteArray(5000, 'o'));
     list.FileTime = FileTimeOf(path);
     list.FileSize = 5000;
-    Script().No().Yes();  // refuse the much smaller file, then the failure message
+    // Bytes that are no base of this list cannot be merged: writing over them is asked first (and what
+    // was there kept aside), then the much smaller file is refused, then the failure message.
+    Script().Yes().No().Yes();
     EXPECT_FALSE(list.SaveToFile(path, true));
     EXPECT_EQ(ReadFile(copy), QByteArray(5000, 'o'));
     WriteFile(path, "znowu w miejscu");

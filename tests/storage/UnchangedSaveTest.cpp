@@ -102,9 +102,9 @@ TEST_F(UnchangedSave, SmallCopyFollowsTheFileThroughChangedAndUnchangedSaves)
     EXPECT_EQ(ReadFile(copy), "stara kopia");
 }
 
-// What another program did to the file, with the time and size the list remembers put back so that
-// the concurrent-writer check sees nothing: the save overwrites it, as a rewrite always did.
-TEST_F(UnchangedSave, AFileTouchedByAnotherProgramIsWrittenAgain)
+// What another program did to the file, with the time and size the list remembers put back: the
+// file is still known to be another one, and what that program wrote stays.
+TEST_F(UnchangedSave, AFileTouchedByAnotherProgramKeepsItsChange)
 {
     struct Case {
         const char* what;
@@ -124,7 +124,6 @@ TEST_F(UnchangedSave, AFileTouchedByAnotherProgramIsWrittenAgain)
     };
     for (const Case& c : cases) {
         auto list = ReadBase();
-        const QByteArray ours = ReadFile(path);
         const double time = list->FileTime;
         const QDateTime modified = QFileInfo(path).lastModified();
         c.touch(path);
@@ -133,11 +132,11 @@ TEST_F(UnchangedSave, AFileTouchedByAnotherProgramIsWrittenAgain)
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
         }
+        const QByteArray theirs = ReadFile(path);
         ASSERT_EQ(FileTimeOf(path), time) << c.what;
         ASSERT_TRUE(list->SaveToFile(path, false)) << c.what;
         EXPECT_TRUE(Script().History().empty()) << c.what;
-        EXPECT_EQ(ReadFile(path), ours) << c.what;
-        EXPECT_TRUE(steps.contains(save_step::kFileReplaced)) << c.what;
+        EXPECT_EQ(ReadFile(path), theirs) << c.what;
     }
 }
 

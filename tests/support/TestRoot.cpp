@@ -42,3 +42,6 @@ void EndTestRoot()
         ADD_FAILURE() << g_root->Dialogs().PendingAnswers() << " queued dialog answer(s) were never asked for";
     g_root.reset();
 }
+
+NobodyToAsk::NobodyToAsk() { InstallDialogs(nullptr); }
+NobodyToAsk::~NobodyToAsk() { InstallDialogs(CurrentTestRoot().SharedDialogs()); }

@@ -16,6 +16,7 @@ public:
     QString Path() const { return dir_.path(); }
     QString File(const QString& relative) const { return dir_.filePath(relative); }
     ScriptedDialogs& Dialogs() { return *dialogs_; }
+    const std::shared_ptr<ScriptedDialogs>& SharedDialogs() const { return dialogs_; }
     FixedClock& Clock() { return *clock_; }
 
     static QDateTime DefaultNow() { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); }
@@ -27,5 +28,12 @@ private:
 };
 
 TestRoot& CurrentTestRoot();
+
+// While it lives, nobody answers: no dialog seam is installed, as in a command-line run.
+class NobodyToAsk {
+public:
+    NobodyToAsk();
+    ~NobodyToAsk();
+};
 void StartTestRoot();
 void EndTestRoot();
