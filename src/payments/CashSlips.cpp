@@ -3,6 +3,7 @@
 #include "payments/BlockText.h"
 #include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
+#include "payments/SlipBooks.h"
 #include "payments/SlipNumbering.h"
 #include "payments/TDziennikItem.h"
 #include "persons/PersonTexts.h"
@@ -10,6 +11,7 @@
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
+#include "storage/BaseChange.h"
 #include "storage/ZunList.h"
 #include "text/DateText.h"
 #include "text/MarkupEscape.h"
@@ -152,10 +154,27 @@ bool PrintCashSlip(const SlipPrintData& slip)
     return JobPrinted();
 }
 
-TDziennikItem* IssueCashSlip(const CashSlip& slip, bool print)
+TDziennikItem* IssueCashSlip(const CashSlip& proposed, bool print)
 {
+    CashSlip slip = proposed;
     CheckCashSlip(slip);
-    RequireJournalRoom(false);
+    {
+        // The number is given under the writer lock: the one proposed, unless another writer took it
+        // since. It is committed before the print, so nobody prints the same number meanwhile.
+        BaseChange change({&JournalBase(), &CashReportBase()});
+        MendSlipBooksAfterInterruption();
+        RequireJournalRoom(false);
+        const int next = NextSlipCounter(slip.kw, slip.date);
+        if (slip.counter < next) {
+            slip.counter = next;
+            slip.numberText = SlipNumberText(slip.kw, next, slip.date);
+        }
+        CommitSlipCounter(slip.kw, slip.counter);
+    }
+    auto giveBack = [&] {
+        BaseChange change({&JournalBase(), &CashReportBase()});
+        GiveBackSlipCounter(slip.kw, slip.counter, slip.date);
+    };
     const int kind = SlipKind(slip.kw);
     TDane client;
     client.Nazwa = slip.client.Nazwa;
@@ -176,19 +195,25 @@ TDziennikItem* IssueCashSlip(const CashSlip& slip, bool print)
         SlipPrintData data{kind,           slip.cashier,      client,           block.position,
                            block.reportNumber, {},            slip.numberText,  slip.printAmount,
                            slip.printDate, slip.title,        slip.amount,      slip.date};
-        if (!PrintCashSlip(data))
-            RaiseUserError("Nie udało się wydrukować!");
-        if (PreviewMode())
+        bool printed = false;
+        try {
+            printed = PrintCashSlip(data);
+        } catch (...) {
+            giveBack();
+            throw;
+        }
+        if (!printed || PreviewMode()) {
+            giveBack();
+            if (!printed)
+                RaiseUserError("Nie udało się wydrukować!");
             return nullptr;
+        }
     }
     const QByteArray bytes = EncodeSlipBlock(block);
-    TDziennikItem* entry = AddJournalEntry(JournalEntryData{kind, &slip.cashier, &client, nullptr, &bytes, slip.title,
-                                                            slip.numberText, slip.amount, slip.date,
-                                                            CurrentPrintSettings().elixir, true, false,
-                                                            slip.printAmount, slip.printDate, !print});
-    if (entry)
-        CommitSlipCounter(slip.kw, slip.counter);
-    return entry;
+    return AddJournalEntry(JournalEntryData{kind, &slip.cashier, &client, nullptr, &bytes, slip.title,
+                                            slip.numberText, slip.amount, slip.date,
+                                            CurrentPrintSettings().elixir, true, false,
+                                            slip.printAmount, slip.printDate, !print});
 }
 
 void ReprintCashSlip(TDziennikItem& entry)

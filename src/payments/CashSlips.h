@@ -72,9 +72,11 @@ TableDocument CashSlipDocument(const SlipPrintData& slip, int copy);
 // Two copies on a sheet, three with the print option "KP3"; true when the job really printed.
 bool PrintCashSlip(const SlipPrintData& slip);
 
-// Checks, prints (unless print is off: "Zapisz, nie drukuj") and records the slip; the counter of
-// its kind is committed at once. A print that did not reach the printer raises "Nie udało się
-// wydrukować!"; a preview records nothing and gives none.
+// Checks, prints (unless print is off: "Zapisz, nie drukuj") and records the slip. Its number is
+// given under the writer lock: the proposed one, or the next free one when another writer took it
+// since (the entry holds the number printed); the counter is committed before the print. A print that
+// did not reach the printer raises "Nie udało się wydrukować!"; a preview records nothing; either
+// gives the number back when nobody took a later one.
 TDziennikItem* IssueCashSlip(const CashSlip& slip, bool print);
 
 // Prints a recorded slip again from its journal entry, with its own number and date.

@@ -1,16 +1,19 @@
 #include "payments/Journal.h"
 
+#include "payments/SlipBooks.h"
 #include "payments/TDziennikItem.h"
 #include "persons/TDane.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 #include "storage/BaseKinds.h"
+#include "storage/BaseChange.h"
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
 #include <QList>
+#include <optional>
 
 namespace {
 constexpr int kPickTransferLimit = 300;
@@ -36,7 +39,6 @@ tZunList& BaseOfKind(int kind)
     return *KeepBase(std::move(base));
 }
 
-bool IsCashSlip(int kind) { return kind == 7 || kind == 8; }
 
 void CopyBlock(QByteArray& target, const QByteArray* source, int size)
 {
@@ -83,8 +85,10 @@ TDziennikItem* AddJournalEntry(const JournalEntryData& data)
     if (PreviewMode() && !data.toPlan && !data.notPrinted)
         return nullptr;
     tZunList& home = data.toPlan ? PlanBase() : JournalBase();
+    const bool slip = IsCashSlipKind(data.kind & 0xFF);
+    // One writer at a time, on top of what another program recorded meanwhile.
+    BaseChange change({&home, slip ? &CashReportBase() : nullptr});
     home.RequireRoomFor(1);
-    const bool slip = IsCashSlip(data.kind & 0xFF);
     if (slip)
         CashReportBase().RequireRoomFor(1);
 
@@ -108,13 +112,19 @@ TDziennikItem* AddJournalEntry(const JournalEntryData& data)
     entry->SetPrintDate(data.printDate);
 
     TDziennikItem* added = entry.get();
-    if (slip)
+    std::optional<SlipRecording> recording;
+    if (slip) {
+        recording.emplace();
         CashReportBase().Add(entry);
+    }
     home.Insert(0, std::move(entry));
     Last() = {added, &home};
 
-    CashReportBase().Save();
-    home.Save();
+    // A document the bases could not keep is not reported as recorded.
+    const bool cashSaved = !slip || CashReportBase().Save();
+    if (!home.Save() || !cashSaved)
+        RaiseUserError("Nie udało się zapisać wpisu w " + QString(slip ? "dzienniku i raporcie kasowym" : "dzienniku") +
+                       ": " + added->Number() + " " + added->Title() + "\r\n" + LastStorageError());
     return added;
 }
 

@@ -1,5 +1,7 @@
 #include "payments/SlipNumbering.h"
 
+#include "payments/SlipBooks.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "text/DocumentNumber.h"
 
@@ -34,9 +36,12 @@ const QList<NumberingRow>& NumberingRows()
 
 Numbering ReadNumbering(const NumberingRow& row)
 {
+    // The counter is kept twice (the shared settings file and the registry); a program stopped
+    // between the two writes leaves them apart, and the higher one is the last number given.
     return {ReadShared(kNumberingSection, row.prefixKey, row.prefixDefault),
             ReadShared(kNumberingSection, row.suffixKey, kSuffixDefault),
-            ReadSharedInt(kNumberingSection, row.counterKey, 0)};
+            std::max(ReadIniInt({}, kNumberingSection, row.counterKey, 0),
+                     ReadSettingInt(kNumberingSection, row.counterKey, 0))};
 }
 
 void WriteNumbering(const NumberingRow& row, const Numbering& numbering)
@@ -56,7 +61,11 @@ const NumberingRow& SlipNumberingRow(bool kw)
     return *std::find_if(rows.begin(), rows.end(), [&](const NumberingRow& r) { return r.caption == caption; });
 }
 
-int NextSlipCounter(bool kw) { return ReadNumbering(SlipNumberingRow(kw)).last + 1; }
+int NextSlipCounter(bool kw, double date)
+{
+    const int year = DateOfValue(date != 0 ? date : TodayNumber()).year();
+    return std::max(ReadNumbering(SlipNumberingRow(kw)).last, HighestRecordedSlipCounter(kw, year)) + 1;
+}
 
 QString SlipNumberText(bool kw, int counter, double date)
 {
@@ -70,4 +79,11 @@ void CommitSlipCounter(bool kw, int counter)
     const int last = ReadNumbering(row).last;
     if (counter > last)
         WriteSharedInt(kNumberingSection, row.counterKey, counter);
+}
+
+void GiveBackSlipCounter(bool kw, int counter, double date)
+{
+    const NumberingRow& row = SlipNumberingRow(kw);
+    if (ReadNumbering(row).last == counter && HighestRecordedSlipCounter(kw, DateOfValue(date).year()) < counter)
+        WriteSharedInt(kNumberingSection, row.counterKey, counter - 1);
 }

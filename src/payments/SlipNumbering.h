@@ -32,10 +32,16 @@ void WriteResetAtYearEnd(bool on);
 
 // The cash slips' rows.
 const NumberingRow& SlipNumberingRow(bool kw);
-// The counter the next slip of the kind gets.
-int NextSlipCounter(bool kw);
+// The counter the next slip of the kind dated date (0: today) gets: one past both the stored counter
+// and the highest counter of that year's slips in the journal and the cash report, so a number
+// recorded just before a crash, ahead of its counter, is never given again. Asked under the writer
+// lock, it is given to one writer only.
+int NextSlipCounter(bool kw, double date = 0);
 // The composed number of a slip: prefix + counter + suffix, the patterns filled with the date.
 QString SlipNumberText(bool kw, int counter, double date);
 // A slip with this counter was recorded: the last counter becomes it, never smaller than it was,
 // and reaches the settings file at once, so that no later run hands the same number out again.
 void CommitSlipCounter(bool kw, int counter);
+// A slip committed ahead of its recording was not recorded after all (its print failed): the
+// counter goes back, unless a later number was given meanwhile or the slip is recorded.
+void GiveBackSlipCounter(bool kw, int counter, double date);

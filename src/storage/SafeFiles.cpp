@@ -155,18 +155,18 @@ bool RenameOver(const QString& temporary, const QString& target)
     return renamed;
 }
 
+[[noreturn]] void RaiseWriteError(const QString& target, int error)
+{
+    throw ZunError(WriteErrorText(target, SystemErrorText(error)));
+}
+}  // namespace
+
 bool ProcessRuns(qint64 pid)
 {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
-
-[[noreturn]] void RaiseWriteError(const QString& target, int error)
-{
-    throw ZunError(WriteErrorText(target, SystemErrorText(error)));
-}
-}  // namespace
 
 void SetSaveStepHook(SaveStepHook hook) { g_stepHook = std::move(hook); }
 

@@ -27,6 +27,8 @@ QString TemporaryNameFor(const QString& target);
 // Whether fileName (without folder) is a temporary of the base file baseName (without folder), of
 // one of its small copies or of one of its emergency copies.
 bool IsTemporaryOfBase(const QString& fileName, const QString& baseName);
+// Whether the process with this number still runs (a file named after it may still be in use).
+bool ProcessRuns(qint64 pid);
 // Removes the temporaries of baseFile's saves whose process has ended; returns how many.
 int RemoveStaleTemporaries(const QString& baseFile);
 

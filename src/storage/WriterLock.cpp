@@ -30,10 +30,11 @@ struct HeldLock {
 
 // Open file description locks: they belong to the descriptor, not to the process, so reading the
 // lock file elsewhere in the program (to tell who holds it) never lets the lock go.
+// Outlives every lock, also those held by other statics to the end of the program.
 std::map<QString, HeldLock>& HeldLocks()
 {
-    static std::map<QString, HeldLock> held;
-    return held;
+    static auto* held = new std::map<QString, HeldLock>;
+    return *held;
 }
 
 QString KeyOf(const QString& folder)

@@ -38,3 +38,15 @@ QString ComposeDocumentNumber(const QString& prefix, const QString& counter, con
 {
     return Filled(prefix, date) + counter + Filled(suffix, date);
 }
+
+int CounterOfDocumentNumber(const QString& number, const QString& prefix, const QString& suffix, double date)
+{
+    const QString before = Filled(prefix, date);
+    const QString after = Filled(suffix, date);
+    if (number.size() <= before.size() + after.size() || !number.startsWith(before) || !number.endsWith(after))
+        return 0;
+    const QString counter = number.mid(before.size(), number.size() - before.size() - after.size());
+    bool ok = false;
+    const int value = counter.toInt(&ok);
+    return ok && value > 0 && counter == QString::number(value) ? value : 0;
+}

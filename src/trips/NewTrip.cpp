@@ -5,7 +5,9 @@
 #include "persons/TDane.h"
 #include "persons/TSkarboweDane.h"
 #include "platform/Messages.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "storage/BaseChange.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "text/DateText.h"
@@ -139,14 +141,30 @@ void ApplyEmployee(NewTripForm& form, tZunItem* employee)
         form.stanowisko = position;
 }
 
+int NextFreeTripCounter(const NewTripForm& form)
+{
+    const int year = DateOfValue(form.dataWystawienia).year();
+    int highest = 0;
+    tZunList& trips = TripBase();
+    for (int k = 0; k < trips.Count(); ++k)
+        if (const auto* trip = trips.ViewAs<TDelegacja>(k); trip && DateOfValue(trip->DataWystawienia()).year() == year)
+            highest = std::max(highest, CounterOfDocumentNumber(trip->Numer(), form.numerPrzed, form.numerPo,
+                                                                trip->DataWystawienia()));
+    return highest + 1;
+}
+
 TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
                           const OrderPrinter& printOrder)
 {
-    const QString number = form.DocumentNumber();
     if (!employer)
         RaiseUserError("Wybierz lub utwórz nowego użytkownika - pracodawcę.");
     if (!employee)
         RaiseUserError("Wybierz lub utwórz nowego kontrahenta - pracownika.");
+    // The trip is numbered, printed and saved by one writer at a time: a number another writer gave
+    // since the form was filled is not given again.
+    BaseChange change({&TripBase(), &JournalBase(), &PlanBase(), &CashReportBase()});
+    form.numer = std::max(form.numer, NextFreeTripCounter(form));
+    const QString number = form.DocumentNumber();
     // Refused before anything is printed: an order on paper with no trip behind it helps nobody.
     TripBase().RequireRoomFor(1);
     RequireJournalRoom(form.nieDrukuj);
@@ -185,6 +203,8 @@ TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZu
     TDelegacja* added = trip.get();
     TripBase().Add(std::move(trip));
     SaveAllBases();
+    if (!TripBase().Save())
+        RaiseUserError("Nie udało się zapisać delegacji " + number + ".\r\n" + LastStorageError());
     RecordTripInJournal(*added, form.nieDrukuj);
     form.numer += 1;
     // The counter is kept at once, so a number is never given twice even if the dialog goes down.

@@ -65,5 +65,7 @@ void ApplyEmployee(NewTripForm& form, tZunItem* employee);
 // printer choice ends it with the print engine's abort error, likewise recording nothing.
 // printOrder prints the order and answers whether it reached the printer (none: PrintOrder).
 using OrderPrinter = std::function<bool(TDelegacja& trip)>;
+// The first counter that no trip dated in the form's year holds by the form's number patterns.
+int NextFreeTripCounter(const NewTripForm& form);
 TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
                           const OrderPrinter& printOrder = {});

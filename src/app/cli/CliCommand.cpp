@@ -3,9 +3,14 @@
 #include "CliFiles.h"
 
 #include "platform/Messages.h"
+#include "platform/RootFolder.h"
+#include "storage/WriterLock.h"
 #include "storage/ZunList.h"
 
+#include <QFileInfo>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 QList<const CliCommand*>& Commands()
@@ -71,4 +76,23 @@ std::unique_ptr<tZunList> ReadBaseFile(const QString& path)
         break;
     }
     return list;
+}
+
+void LockFolderForThisRun(const QString& folder)
+{
+    static std::vector<std::unique_ptr<WriterLock>> held;
+    if (!HoldsWriterLock(folder) && QFileInfo(folder).isDir())
+        held.push_back(std::make_unique<WriterLock>(folder));
+}
+
+void LockBasesForThisRun()
+{
+    QStringList folders{DefaultDataFolder()};
+    for (tZunList* base : OpenBases())
+        if (!base->FileName.isEmpty())
+            folders << FolderOfFile(base->FileName);
+    folders.removeDuplicates();
+    folders.sort();  // the order every writer takes them in
+    for (const QString& folder : folders)
+        LockFolderForThisRun(folder);
 }

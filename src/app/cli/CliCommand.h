@@ -40,5 +40,10 @@ int UsageError(const CliCommand& command);
 // A base file read whole, with every record class of the program known, without any question or
 // side effect; null after a message on stderr when it cannot be read.
 std::unique_ptr<tZunList> ReadBaseFile(const QString& path);
+// Holds the writer lock of folder to the end of the run (a command that changes bases there).
+void LockFolderForThisRun(const QString& folder);
+// The same for the data folder and the folder of every opened base.
+void LockBasesForThisRun();
+
 // Registers every record class of the program (ExportCommand.cpp).
 void RegisterBaseReaders();

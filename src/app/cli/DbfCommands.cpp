@@ -1,6 +1,8 @@
 // "dbf-fields" and "dbf-import": persons from a dBase table, as the import wizard takes them.
 #include "CliCommand.h"
 
+#include "storage/WriterLock.h"
+
 #include "persons/DbfImport.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -108,6 +110,7 @@ int Import(const QStringList& argsIn)
         RegisterBaseReaders();
         SetCommandLineTask(true);
         const QString baseFile = args[1];
+        LockFolderForThisRun(FolderOfFile(baseFile));
         std::unique_ptr<tZunList> base = MakeBaseListForFile(baseFile, -1);
         QString error;
         if (QFileInfo::exists(baseFile) && !base->ParseFile(baseFile, &error))

@@ -12,6 +12,7 @@
 #include "persons/PersonTable.h"
 #include "platform/Errors.h"
 #include "storage/BaseKinds.h"
+#include "storage/WriterLock.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
@@ -27,6 +28,8 @@ std::unique_ptr<tZunList> ReadBase(const QString& file, bool mayBeMissing = fals
 {
     RegisterBaseReaders();
     SetCommandLineTask(true);
+    // Read and written by this run alone: another writer's change waits for it or comes first.
+    LockFolderForThisRun(FolderOfFile(file));
     std::unique_ptr<tZunList> list = MakeBaseListForFile(file, -1);
     if (mayBeMissing && !QFileInfo::exists(file)) {
         list->FileName = file;

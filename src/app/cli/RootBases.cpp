@@ -1,6 +1,9 @@
 #include "RootBases.h"
 
+#include "CliCommand.h"
+
 #include "payments/Journal.h"
+#include "payments/SlipBooks.h"
 #include "persons/PersonsModule.h"
 #include "printing/PrintSettingsStore.h"
 #include "storage/RecordClasses.h"
@@ -18,5 +21,7 @@ void OpenRootBases()
     RegisterTripsModule();
     RegisterPaymentsModule();
     OpenStartupBases();
+    LockBasesForThisRun();
+    MendSlipBooksAfterInterruption();
     LoadPrintSettings();
 }

@@ -5,6 +5,7 @@
 
 #include "payments/CashSlips.h"
 #include "payments/SlipNumbering.h"
+#include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonItem.h"
 #include "platform/Clock.h"
@@ -56,17 +57,22 @@ int IssueSlip(const QStringList& argsIn)
     }
     slip.cashier = DaneOf(*users->GetAs<tZunItem>(cashier - 1));
     slip.hasCashier = true;
-    slip.counter = NextSlipCounter(slip.kw);
+    slip.counter = NextSlipCounter(slip.kw, slip.date);
     slip.numberText = SlipNumberText(slip.kw, slip.counter, slip.date);
     slip.reportNumber = ProposedCashReportNumber();
     slip.position = ProposedCashReportPosition();
+    const TDziennikItem* entry = nullptr;
     if (noPrint) {
-        IssueCashSlip(slip, false);
+        entry = IssueCashSlip(slip, false);
     } else {
         PdfOutputScope pdf(args[1]);
-        IssueCashSlip(slip, true);
+        entry = IssueCashSlip(slip, true);
     }
-    OutLine(slip.numberText);
+    if (!entry) {
+        ErrLine("Dokument kasowy nie został zapisany w dzienniku.");
+        return 1;
+    }
+    OutLine(entry->Number());
     return 0;
 }
 }  // namespace

@@ -51,6 +51,7 @@ void OpenTripBases()
             base->OpenBase(kind);
             KeepBase(std::move(base));
         }
+    LockBasesForThisRun();
 }
 
 // The n-th person of a base, counted from 1 over the persons it holds.
