@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
+#include "platform/Messages.h"
 #include "platform/PrivateProfile.h"
 #include "platform/RootFolder.h"
 #include "platform/Settings.h"
@@ -27,6 +28,13 @@ InterestRateTables& FileContents()
 {
     static InterestRateTables contents;
     return contents;
+}
+
+// The rates file was there at the start but could not be read: it is not written at the end.
+bool& RatesFileUnreadable()
+{
+    static bool unreadable = false;
+    return unreadable;
 }
 
 int DateNumber(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
@@ -79,19 +87,18 @@ InterestRateSlot ParseSlot(const QString& value)
     return s;
 }
 
-void ReadSection(const QString& path, const char* section, QList<InterestRateSlot>& slots)
+void ReadSection(const ProfileFile& file, const char* section, QList<InterestRateSlot>& slots)
 {
-    static const QString kAbsent = QStringLiteral("\x01");
     for (int key = 1;; ++key) {
-        const QString value = ReadProfileString(path, section, QString::number(key), kAbsent);
-        if (value == kAbsent) {
+        const std::optional<QString> value = file.Value(section, QString::number(key));
+        if (!value) {
             if (key > slots.size())
                 break;
             continue;
         }
         while (slots.size() < key)
             slots.append(InterestRateSlot{});
-        slots[key - 1] = ParseSlot(value);
+        slots[key - 1] = ParseSlot(*value);
     }
 }
 
@@ -127,12 +134,14 @@ QString InterestRatesFilePath()
     return path;
 }
 
-void ReadInterestRatesFile(const QString& path, InterestRateTables& tables)
+bool ReadInterestRatesFile(const QString& path, InterestRateTables& tables, QString* error)
 {
-    if (!QFileInfo(path).isFile())
-        return;
-    ReadSection(path, kStatutory, tables.statutory);
-    ReadSection(path, kTax, tables.tax);
+    ProfileFile file;
+    if (!file.Read(path, error))
+        return false;
+    ReadSection(file, kStatutory, tables.statutory);
+    ReadSection(file, kTax, tables.tax);
+    return true;
 }
 
 bool WriteInterestRatesFile(const QString& path, const InterestRateTables& tables)
@@ -148,21 +157,24 @@ bool WriteInterestRatesFile(const QString& path, const InterestRateTables& table
 void LoadInterestRates()
 {
     InterestRateTables tables = BuiltInInterestRates();
-    const QString path = InterestRatesFilePath();
     InterestRateTables inFile;
-    if (QFileInfo(path).isFile()) {
+    const QString path = InterestRatesFilePath();
+    QString error;
+    const bool read = ReadInterestRatesFile(path, inFile, &error);
+    if (read)
         ReadInterestRatesFile(path, tables);
-        ReadSection(path, kStatutory, inFile.statutory);
-        ReadSection(path, kTax, inFile.tax);
-    }
+    else
+        Warn(error + "\r\nOdsetki liczę według stawek wbudowanych w program; pliku stawek nie zmieniam.");
     CurrentInterestRates() = tables;
     FileContents() = inFile;
+    RatesFileUnreadable() = !read;
 }
 
 void SaveInterestRates()
 {
     const InterestRateTables& tables = CurrentInterestRates();
-    if (tables == FileContents())
+    // A file that is there but could not be read holds what the program never saw.
+    if (RatesFileUnreadable() || tables == FileContents())
         return;
     if (WriteInterestRatesFile(InterestRatesFilePath(), tables))
         FileContents() = tables;

@@ -31,11 +31,13 @@ InterestRateTables& CurrentInterestRates();
 // "Podatkowe", keys "1", "2", ..., values "rate in hundredths of a per cent;yyyymmdd".
 QString InterestRatesFilePath();
 // Each key present replaces its slot (a part that does not parse reads as 0); absent keys keep the
-// shipped slots; a missing file leaves the tables as they are.
-void ReadInterestRatesFile(const QString& path, InterestRateTables& tables);
+// shipped slots; a missing file leaves the tables as they are. False, the tables untouched, with
+// the reason (in Polish, naming the file) in error when the file is there but cannot be read.
+bool ReadInterestRatesFile(const QString& path, InterestRateTables& tables, QString* error = nullptr);
 // Every slot of both tables, the file replaced whole; false when it could not be written.
 bool WriteInterestRatesFile(const QString& path, const InterestRateTables& tables);
-// Start of the program: the shipped tables, then the rates file over them.
+// Start of the program: the shipped tables, then the rates file over them. A rates file that is
+// there but cannot be read is reported; the shipped tables serve the run and the file is left as it is.
 void LoadInterestRates();
 // End of the program: the rates file is written only when the tables differ from what it holds.
 void SaveInterestRates();

@@ -1,6 +1,7 @@
 #include "payments/TaxHistory.h"
 
 #include "platform/Cp1250.h"
+#include "platform/RegularFile.h"
 #include "platform/RootFolder.h"
 
 #include <QFile>
@@ -17,10 +18,13 @@ struct HistoryFile {
 HistoryFile ReadHistoryFile()
 {
     HistoryFile f;
-    QFile file(TaxHistoryPath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Two sections of 100 entries of a few dozen characters: a megabyte is far more than it holds.
+    constexpr qint64 kHistoryFileLimit = qint64(1) << 20;
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(TaxHistoryPath(), kHistoryFileLimit, bytes, error))
         return f;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = FromCp1250(raw).trimmed();
         if (line.startsWith('[') && line.endsWith(']')) {
             f.names << line.mid(1, line.size() - 2);

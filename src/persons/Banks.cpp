@@ -14,6 +14,8 @@
 #include "storage/ZunList.h"
 #include "text/TextUtils.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -94,10 +96,7 @@ std::vector<std::unique_ptr<TBAnk>> ReadKirBanks(const QByteArray& fileBytes)
 
 void ImportBanksFromKir(const QString& file)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        RaiseUserError("Nie udało się odczytać pliku " + file);
-    std::vector<std::unique_ptr<TBAnk>> read = ReadKirBanks(input.readAll());
+    std::vector<std::unique_ptr<TBAnk>> read = ReadKirBanks(ReadChosenFile(file, kKirListLimit));
 
     tZunList* banks = BanksBase();
     banks->Unloaded = false;  // what the file holds is replaced, not read

@@ -16,6 +16,9 @@ QString BankOfAccount(const QString& text);
 // rebuilds the branch list the account look-up searches from it
 // and tells how many banks it holds. Lines that are not branches are skipped.
 void ImportBanksFromKir(const QString& file);
+// The largest list read: the clearing house lists some 15,000 branches of a few hundred bytes each,
+// about 5 MB; 32 MB leaves room for years of growth and is still read at once.
+inline constexpr qint64 kKirListLimit = qint64(32) << 20;
 // The branches of the clearing house's list (Windows-1250, one tab-separated line per branch); at
 // most one more than a base can hold (kShortListLimit), which the bank base then refuses.
 std::vector<std::unique_ptr<TBAnk>> ReadKirBanks(const QByteArray& fileBytes);

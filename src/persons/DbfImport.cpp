@@ -83,7 +83,8 @@ DbfImport::DbfImport() : targetKind(kContractorsKind) { choices.fill(0); }
 void DbfImport::OpenTable()
 {
     table_.reset();
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    // A folder or a pipe in the file's place is refused by the reader, which says what it is.
+    if (file.isEmpty() || (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()))
         RaiseUserError("Wybierz jakiś plik bazy danych!");
     QString error;
     std::optional<DbfContents> table = ReadDbfTable(file, MaxDbfRecords(), &error);

@@ -28,6 +28,9 @@ TDane ReadPersonLine(const QString& line);
 // it reads as such, otherwise Windows-1250 (the program's own files). Reading stops one person past
 // the most a base can hold (kShortListLimit): more is refused whole anyway.
 std::vector<std::shared_ptr<tZunItem>> ReadPersonLines(const QByteArray& fileBytes);
+// The largest import file read: a base takes at most 32,767 persons, and a line of 22 fields stays
+// under a kilobyte even with long addresses; 32 MB holds them all and more.
+inline constexpr qint64 kPersonLinesFileLimit = qint64(32) << 20;
 // The person lines of every person of a list, each ended by CRLF, in Windows-1250.
 QByteArray PersonLinesText(tZunList& list);
 QByteArray PersonLinesText(const QList<const tZunItem*>& persons);

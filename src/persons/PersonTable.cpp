@@ -3,12 +3,13 @@
 #include "persons/PersonLine.h"
 #include "platform/Cp1250.h"
 #include "platform/Dialogs.h"
+#include "platform/FileErrors.h"
 #include "platform/Messages.h"
+#include "platform/RegularFile.h"
 #include "platform/ShellFolders.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
@@ -125,7 +126,7 @@ bool WriteFile(const QString& file, const QByteArray& bytes)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        RaiseUserError("Nie udało się zapisać pliku:\r\n" + file + "\r\n" + out.errorString());
+        RaiseUserError("Nie udało się zapisać pliku:\r\n" + file + "\r\n" + WriteFailure(file));
     return true;
 }
 }  // namespace
@@ -227,11 +228,12 @@ int ImportPersonLines(tZunList& list, const ImportReview& review)
                                                  "txt: pliki tekstowe (*.txt);;Wszystkie pliki (*)"});
     if (file.isEmpty())
         return 0;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        RaiseUserError("Nie udało się odczytać pliku:\r\n" + file + "\r\n" + input.errorString());
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(file, kPersonLinesFileLimit, bytes, error))
+        RaiseUserError(error);
     tZunList imported;
-    for (auto& person : ReadPersonLines(input.readAll()))
+    for (auto& person : ReadPersonLines(bytes))
         imported.Add(std::move(person));
     if (imported.Count() == 0)
         return 0;

@@ -5,6 +5,9 @@
 #include "platform/Settings.h"
 #include "platform/IniNamedFiles.h"
 
+#include "platform/PrivateProfile.h"
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -27,10 +30,12 @@ bool WriteTaxNumberException(const QString& nip, const QString& name, const QStr
 
 bool ReadTaxNumberExceptionLines(QStringList& lines)
 {
-    QFile file(TaxNumberExceptionsFile());
-    if (!file.open(QIODevice::ReadOnly))
+    // An INI file, read and written as one (WriteIni): the same limit.
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(TaxNumberExceptionsFile(), kProfileFileLimit, bytes, error))
         return false;
-    lines = FromCp1250(file.readAll()).split(QRegularExpression("\r\n|\n"));
+    lines = FromCp1250(bytes).split(QRegularExpression("\r\n|\n"));
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return true;

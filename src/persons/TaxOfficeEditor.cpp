@@ -11,6 +11,8 @@
 #include "platform/Progress.h"
 #include "storage/ZunList.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -206,11 +208,11 @@ int TaxOfficeEditor::ImportFromTextFile()
 
 int TaxOfficeEditor::ImportFromText(const QString& file)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        RaiseUserError("Nie udało się odczytać pliku " + file);
+    // Some 400 offices with their towns and communes come to well under a megabyte.
+    constexpr qint64 kOfficeListLimit = qint64(8) << 20;
+    const QByteArray bytes = ReadChosenFile(file, kOfficeListLimit);
     int read = 0;
-    for (const QString& line : FromCp1250(input.readAll()).split(QRegularExpression("\r\n|\n|\r"))) {
+    for (const QString& line : FromCp1250(bytes).split(QRegularExpression("\r\n|\n|\r"))) {
         if (line.count('\t') <= 5)
             continue;
         const QStringList f = line.split('\t');

@@ -21,6 +21,11 @@ struct DbfContents {
     int deletedRecords = 0;            // skipped
 };
 
+// The largest table read. The import takes at most 32,767 records, and dBase keeps a record under
+// 4,000 bytes: some 128 MB; twice that leaves room for deleted records and is more than any table
+// the import could take.
+inline constexpr qint64 kDbfFileLimit = qint64(256) << 20;
+
 // Reads at most maxRecords records (deleted ones included in the count of what is looked at). The
 // error text tells why a file cannot be read.
 std::optional<DbfContents> ReadDbfTable(const QString& path, int maxRecords, QString* error = nullptr);

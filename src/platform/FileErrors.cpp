@@ -64,6 +64,13 @@ QString WriteObstacle(const QString& path)
     return {};
 }
 
+QString WriteFailure(const QString& path)
+{
+    const int code = errno;
+    const QString obstacle = WriteObstacle(path);
+    return !obstacle.isEmpty() ? obstacle : code != 0 ? SystemErrorText(code) : QString("błąd zapisu na dysku");
+}
+
 QString ReadErrorText(const QString& path, const QString& reason)
 {
     return "Nie mogę odczytać pliku " + path + ": " + reason + ".";

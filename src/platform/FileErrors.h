@@ -14,6 +14,9 @@ QString ReadObstacle(const QString& path);
 // nothing stands in the way.
 QString WriteObstacle(const QString& path);
 
+// Why writing path failed just now: what stands in its way, else the system's last error.
+QString WriteFailure(const QString& path);
+
 // "Nie mogę odczytać pliku <path>: <reason>." and "Nie mogę zapisać pliku <path>: <reason>."
 QString ReadErrorText(const QString& path, const QString& reason);
 QString WriteErrorText(const QString& path, const QString& reason);

@@ -1,8 +1,9 @@
 #include "platform/PrivateProfile.h"
 
 #include "platform/Cp1250.h"
+#include "platform/FileErrors.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -10,18 +11,23 @@
 namespace {
 constexpr int kReadBuffer = 201;  // characters, the terminating zero included
 
-QStringList ReadLines(const QString& file)
+// The file's lines; false when the file is there but cannot be read (a missing one has none).
+bool ReadLines(const QString& file, QStringList& lines, QString* error)
 {
-    // Only a regular file is read: a pipe or a device in its place would block or never end.
-    QFile f(file);
-    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = FromCp1250(f.readAll());
+    lines.clear();
+    QByteArray bytes;
+    QString reason;
+    if (!ReadRegularFile(file, kProfileFileLimit, bytes, reason)) {
+        if (error)
+            *error = reason;
+        return !QFileInfo(file).exists() && !QFileInfo(file).isSymLink();
+    }
+    QString text = FromCp1250(bytes);
     text.remove('\r');
-    QStringList lines = text.split('\n');
+    lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return lines;
+    return true;
 }
 
 bool IsSection(const QString& line, QString* name = nullptr)
@@ -43,30 +49,54 @@ bool KeyOf(const QString& line, QString& key, QString& value)
     value = line.mid(eq + 1).trimmed();
     return true;
 }
+
+QString EntryName(const QString& section, const QString& key) { return (section + '\n' + key).toCaseFolded(); }
 }  // namespace
+
+bool ProfileFile::Read(const QString& file, QString* error)
+{
+    values_.clear();
+    QStringList lines;
+    if (!ReadLines(file, lines, error))
+        return false;
+    QString section, k, v;
+    bool inSection = false;  // keys before the first section belong to none
+    for (const QString& line : lines) {
+        if (IsSection(line, &section))
+            inSection = true;
+        else if (inSection && KeyOf(line, k, v)) {
+            const QString name = EntryName(section, k);
+            if (!values_.contains(name))
+                values_.insert(name, v);
+        }
+    }
+    return true;
+}
+
+std::optional<QString> ProfileFile::Value(const QString& section, const QString& key) const
+{
+    const auto found = values_.constFind(EntryName(section, key));
+    if (found == values_.cend())
+        return std::nullopt;
+    QString v = *found;
+    if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) || (v.startsWith('\'') && v.endsWith('\''))))
+        v = v.mid(1, v.size() - 2);
+    return v.left(kReadBuffer - 1);
+}
 
 QString ReadProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& defaultText)
 {
-    bool inSection = false;
-    QString name, k, v;
-    for (const QString& line : ReadLines(file)) {
-        if (IsSection(line, &name)) {
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (inSection && KeyOf(line, k, v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-            if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) || (v.startsWith('\'') && v.endsWith('\''))))
-                v = v.mid(1, v.size() - 2);
-            return v.left(kReadBuffer - 1);
-        }
-    }
-    return defaultText.left(kReadBuffer - 1);
+    ProfileFile profile;
+    profile.Read(file);
+    return profile.Value(section, key).value_or(defaultText.left(kReadBuffer - 1));
 }
 
 bool WriteProfileString(const QString& file, const QString& section, const QString& key, const QString& text)
 {
-    QStringList lines = ReadLines(file);
+    QStringList lines;
+    if (!ReadLines(file, lines, nullptr))
+        return false;  // what the file holds would be lost
     const QString entry = key + '=' + text;
     int sectionLine = -1, lastInSection = -1;
     QString name, k, v;

@@ -2,6 +2,9 @@
 
 #include "platform/RootFolder.h"
 
+#include "platform/FileErrors.h"
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -120,11 +123,17 @@ RegistryStore::RegistryStore(QString filePath) : path_(std::move(filePath)) { Lo
 
 void RegistryStore::Load()
 {
-    // Only a regular file is read: a pipe or a device in its place would block or never end.
-    QFile file(path_);
-    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
+    // The settings and the remembered window fields of one program family: a few hundred kilobytes
+    // after years of use; 16 MB is no registry file.
+    constexpr qint64 kRegistryFileLimit = qint64(16) << 20;
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(path_, kRegistryFileLimit, bytes, error)) {
+        if (QFileInfo::exists(path_))
+            unreadable_ = error;
         return;
-    const QString content = QString::fromUtf8(file.readAll());
+    }
+    const QString content = QString::fromUtf8(bytes);
     Key* current = nullptr;
     for (QStringView line : QStringView(content).split('\n')) {
         if (line.endsWith('\r'))
@@ -146,6 +155,10 @@ void RegistryStore::Load()
 
 bool RegistryStore::Save()
 {
+    if (!unreadable_.isEmpty()) {
+        lastError_ = unreadable_;
+        return false;
+    }
     QString text;
     for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
         text += '[' + Escape(it.key()) + "]\n";
@@ -155,7 +168,7 @@ bool RegistryStore::Save()
     }
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        lastError_ = file.errorString();
+        lastError_ = WriteErrorText(path_, WriteFailure(path_));
         return false;
     }
     return true;

@@ -43,6 +43,9 @@ private:
     QString path_;
     QMap<QString, Key> keys_;  // lower-case key path with "\" separators
     QString lastError_;
+    // The file is there but could not be read: it is never written over with what little the
+    // store holds.
+    QString unreadable_;
 };
 
 // The store of a root in the current root folder (reopened when the root folder changes).

@@ -1,5 +1,8 @@
 #include "storage/SafeFiles.h"
 
+#include "platform/RegularFile.h"
+#include "storage/ZunStream.h"
+
 #include "platform/Errors.h"
 #include "platform/FileErrors.h"
 
@@ -208,33 +211,7 @@ int RemoveStaleTemporaries(const QString& baseFile)
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& error)
 {
-    // Not blocking on a pipe that nobody writes to; the file's kind is checked on what was opened.
-    Fd fd(::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        const int code = errno;
-        const QString obstacle = ReadObstacle(path);
-        error = ReadErrorText(path, obstacle.isEmpty() ? SystemErrorText(code) : obstacle);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        error = ReadErrorText(path, "to jest folder, a nie plik");
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = ReadErrorText(path, "to nie jest zwykły plik (urządzenie, potok lub gniazdo)");
-        return false;
-    }
-    // Never more than the file's size: what is appended meanwhile belongs to the next read.
-    bytes = QByteArray(qint64(st.st_size), Qt::Uninitialized);
-    const qint64 n = ReadUpTo(fd.get(), bytes.data(), bytes.size());
-    if (n < 0) {
-        error = ReadErrorText(path, SystemErrorText(errno));
-        bytes.clear();
-        return false;
-    }
-    bytes.truncate(n);
-    return true;
+    return ReadRegularFile(path, kBaseFileLimit, bytes, error);
 }
 
 void ReplaceFile(const QString& target, const QByteArray& bytes)

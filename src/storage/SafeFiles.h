@@ -32,8 +32,8 @@ bool ProcessRuns(qint64 pid);
 // Removes the temporaries of baseFile's saves whose process has ended; returns how many.
 int RemoveStaleTemporaries(const QString& baseFile);
 
-// Reads a whole regular file (never a device or a pipe); false with the reason, in Polish and
-// naming the file, in error.
+// Reads a whole base file (a regular file only, at most kBaseFileLimit bytes); false with the
+// reason, in Polish and naming the file, in error.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& error);
 
 // Replaces target (or creates it) by a file holding bytes. Raises ZunError naming the file.

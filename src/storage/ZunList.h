@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -120,6 +121,12 @@ public:
     void CatchUpWithFile();
     // Whether the file is no longer the one this list last read or wrote.
     bool FileChangedOnDisk(const QString& fileName) const;
+    // Whether the list was read from a damaged file (records that could not all be read, or bytes
+    // left after the body): a save refuses to write over that file unless the user confirms it
+    // (ConfirmSaveOverDamaged, DamagedBase.cpp); the records read before the damage are in the list.
+    bool Damaged() const { return damage_.has_value(); }
+    // "Plik istnieje, ale nie mogę go otworzyć! ..." and the reason, as the reading showed it.
+    QString DamageWarning() const;
 
     // The name by which messages refer to this base: its file, or its kind's default file name.
     QString BaseName() const;
@@ -135,6 +142,24 @@ protected:
     virtual quint32 ListFlags() const { return WideCounts ? 1 : 0; }
 
 private:
+    // The file found damaged by the last reading of it, why, and whether it was copied aside.
+    struct Damage {
+        QString file;
+        QString reason;
+        bool copied = false;
+    };
+    std::optional<Damage> damage_;
+    // Reads stream as the list body of fileName: the records, then the check that the body ends
+    // where the file does. Raises EzunException at the damage.
+    void LoadWholeFile(tZunStream& stream, const QString& fileName);
+    // After a read of fileName: the damage found, or none (a whole read clears what an earlier
+    // reading of that file found).
+    void NoteReading(const QString& fileName, const QString& damage, bool copied);
+    // The one check of SaveToFile: true when fileName may be written. A file this list found damaged
+    // is copied aside first (once) and written over only when the user confirms it; a refusal is
+    // kept in LastStorageError and in DamagedBaseRefusals.
+    bool ConfirmSaveOverDamaged(const QString& fileName);
+
     // Records of classes decoded on first use (tZunRecObject::DecodedOnFirstUse) are read from the
     // file only as far as where each ends; their slots in items_ stay empty until they are first
     // viewed or handed out. While any is left, undecoded_ runs beside items_ (slots past its end are
@@ -240,6 +265,11 @@ void SetCommandLineTask(bool on);
 // where no base has ever been (the installer used to lay the empty bases down).
 bool SilentBaseCreation();
 void SetSilentBaseCreation(bool on);
+
+// The saves refused this run because their file was found damaged and nobody confirmed writing
+// over it, one text a file (the reading's warning and the refusal): the command line prints them
+// and ends with an error.
+const QStringList& DamagedBaseRefusals();
 
 // Copies an unreadable base aside under "_akz_..." in the current working folder.
 bool CopyUnreadableFile(const QString& fileName);

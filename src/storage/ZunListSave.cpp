@@ -117,15 +117,16 @@ bool tZunList::LoadFromFile(const QString& fileName, bool onlyIfEmpty)
     tZunStream stream(std::move(bytes));
     try {
         skimOnLoad_ = true;
-        LoadFromStream(stream);
+        LoadWholeFile(stream, fileName);
         skimOnLoad_ = false;
     } catch (const std::exception& e) {
         skimOnLoad_ = false;
         LastStorageError() = ErrorText(e);
         Warn("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię zapasową.\r\n" + ErrorText(e));
-        CopyUnreadableFile(fileName);
+        NoteReading(fileName, ErrorText(e), CopyUnreadableFile(fileName));
         return false;
     }
+    NoteReading(fileName, {}, false);
     FileName = fileName;
     FileSize = qint32(FileSizeOf(fileName));
     FileTime = FileTimeOf(fileName);
@@ -145,12 +146,14 @@ bool tZunList::ParseFile(const QString& fileName, QString* error, bool* unreadab
     if (ok) {
         tZunStream stream(std::move(bytes));
         try {
-            LoadFromStream(stream);
+            LoadWholeFile(stream, fileName);
+            NoteReading(fileName, {}, false);
             FileName = fileName;
             FileSize = qint32(FileSizeOf(fileName));
             FileTime = FileTimeOf(fileName);
         } catch (const std::exception& e) {
             reason = ErrorText(e);
+            NoteReading(fileName, reason, false);
             ok = false;
         }
     }
@@ -178,6 +181,8 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         LastStorageError() = "Pliki baz odtworzono z kopii; program kończy pracę bez zapisywania.";
         return false;
     }
+    if (!ConfirmSaveOverDamaged(fileName))
+        return false;
     // One writer at a time: the folder's lock is held to the end of the save.
     std::optional<WriterLock> lock;
     if (!LockFolderOf(fileName, lock))

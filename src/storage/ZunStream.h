@@ -183,6 +183,10 @@ private:
 // some eighty bytes in memory) can cost at about 5 MB.
 inline constexpr qint64 kStreamRecordLimit = 2 * 32767;
 
+// The largest base file read. The journal's entries, the largest records, take about a kilobyte
+// each, so its 32,767 come to some 32 MB; a file eight times that is no base of this program.
+inline constexpr qint64 kBaseFileLimit = qint64(256) << 20;
+
 // The texts of one record lie apart in memory: asking for all of them before they are encoded lets
 // their cache misses overlap instead of coming one after another.
 template <typename Texts>

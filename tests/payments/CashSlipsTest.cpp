@@ -10,6 +10,7 @@
 #include "persons/PersonBases.h"
 #include "persons/PersonsModule.h"
 #include "platform/Errors.h"
+#include "platform/RootFolder.h"
 #include "platform/Settings.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
@@ -18,6 +19,7 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QtEndian>
@@ -245,6 +247,38 @@ TEST_F(CashSlipTest, PreviewRecordsNothingAndCancelledPrintAdvancesNothing)
     EXPECT_NE(IssueCashSlip(Slip(false), false), nullptr);
     EXPECT_EQ(CashReportBase().Count(), 1);
     EXPECT_EQ(NextSlipCounter(false), 2);
+}
+
+TEST_F(CashSlipTest, CliRefusesToSaveOverADamagedCashReport)
+{
+    CloseAllBases();
+    const QStringList slip{"slip", "KW", "x.pdf", "--cashier", "1", "--client-name", "Jan Nowak", "--title", "zaliczka",
+                           "--amount", "100", "--date", "2024-03-01", "--no-print"};
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QString out, err;
+    ASSERT_EQ(RunCli(slip, &out, &err), 0) << err.toStdString();
+    // One flipped bit in the type number of the report's first entry.
+    const QString report = DataFolder() + DefaultFileNameOfKind(kCashReportBaseKind);
+    QByteArray damaged = bytesOf(report);
+    ASSERT_GT(damaged.size(), 8);
+    damaged[6] = char(damaged[6] ^ 0x01);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    EXPECT_EQ(RunCli(slip, &out, &err), 1);
+    EXPECT_TRUE(err.startsWith(QString::fromUtf8("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię "
+                                                 "zapasową.\n")))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("Nie zapisuję pliku " + report)) << err.toStdString();
+    EXPECT_EQ(bytesOf(report), damaged);
+    const QStringList copies = QDir(ProgramFolderPath()).entryList({"_akz_*Raport kasowy.dat.akz"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(bytesOf(ProgramFolderPath() + copies.first()), damaged);
 }
 
 TEST_F(CashSlipTest, JournalPrintsASlipAgainWithItsOwnNumberAndDate)

@@ -78,7 +78,7 @@ TEST_F(Export, InfoTexts)
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7)), QFileDevice::FileModificationTime));
     f.close();
 
-    tZunList plain;
+    tZunSortedList plain;  // the postal codes' file ends in the sorted flag
     ASSERT_TRUE(plain.LoadFromFile(path, false));
     EXPECT_EQ(plain.InfoText(), "baza zawiera 2 pozycje\r\nplik " + path +
                                     "\r\nzajmuje 11 B\r\nostatnio zapisany: piątek, 15 marca 2024 9:05:07");

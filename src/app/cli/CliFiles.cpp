@@ -3,15 +3,15 @@
 #include "CliCommand.h"
 
 #include "platform/FileUtils.h"
-#include "storage/SafeFiles.h"
+#include "platform/RegularFile.h"
 #include "storage/ZunList.h"
 
 #include <QFileInfo>
 
-bool ReadInputFile(const QString& path, QByteArray& bytes)
+bool ReadInputFile(const QString& path, qint64 limit, QByteArray& bytes)
 {
     QString error;
-    if (ReadWholeFile(path, bytes, error))
+    if (ReadRegularFile(path, limit, bytes, error))
         return true;
     ErrLine(error);
     return false;

@@ -8,8 +8,9 @@ class tZunList;
 // went wrong; an output file appears only when the command succeeded (it is written under a
 // temporary name and renamed at the end, so a failure or a kill leaves no empty or partial file).
 
-// The whole file (a regular file only); prints the error and returns false when it cannot be read.
-bool ReadInputFile(const QString& path, QByteArray& bytes);
+// The whole file (a regular file of at most limit bytes); prints the error and returns false when it
+// cannot be read.
+bool ReadInputFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 enum class BaseFileRead { Unreadable, Damaged, Whole };
 // Reads a base file into list without any question. Unreadable: nothing read, the error printed.

@@ -8,7 +8,11 @@
 #include "sample/LargeOffice.h"
 #include "storage/ZunList.h"
 
+#include "platform/FileErrors.h"
+
 #include <QFile>
+#include <cerrno>
+#include <unistd.h>
 #include <QFileInfo>
 
 namespace {
@@ -38,9 +42,8 @@ int Generate(const QStringList& argsIn)
         return 1;
     }
     for (const QString& file : existing) {
-        QFile old(file);
-        if (!old.remove()) {
-            ErrLine("Nie mogę usunąć pliku " + file + ": " + old.errorString());
+        if (::unlink(QFile::encodeName(file).constData()) != 0) {
+            ErrLine("Nie mogę usunąć pliku " + file + ": " + SystemErrorText(errno) + ".");
             return 1;
         }
     }

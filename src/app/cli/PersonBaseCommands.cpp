@@ -1,6 +1,7 @@
 // "persons", "persons-import", "merge" and "dedupe": the person bases as the person database
 // window, its table view and the database editor handle them.
 #include "CliCommand.h"
+#include "CliFiles.h"
 
 #include "persons/Clones.h"
 #include "persons/DatabaseTabs.h"
@@ -11,12 +12,12 @@
 #include "persons/PersonSort.h"
 #include "persons/PersonTable.h"
 #include "platform/Errors.h"
+#include "platform/FileErrors.h"
 #include "storage/BaseKinds.h"
 #include "storage/WriterLock.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -54,7 +55,7 @@ void WriteFile(const QString& file, const QByteArray& bytes)
 {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw ZunError("Nie udało się zapisać pliku " + file + ": " + out.errorString());
+        throw ZunError("Nie udało się zapisać pliku " + file + ": " + WriteFailure(file));
 }
 
 int Persons(const QStringList& argsIn);
@@ -98,12 +99,9 @@ int PersonsImport(const QStringList& args)
 {
     if (args.size() != 2)
         return UsageError(personsImport);
-    QFile csv(args[1]);
-    if (!csv.open(QIODevice::ReadOnly)) {
-        ErrLine("Nie udało się odczytać pliku " + args[1] + ": " + csv.errorString());
+    QByteArray bytes;
+    if (!ReadInputFile(args[1], kPersonLinesFileLimit, bytes))
         return 1;
-    }
-    const QByteArray bytes = csv.readAll();
     std::unique_ptr<tZunList> list = ReadBase(args[0], true);
     const int added = AppendPersonLines(*list, bytes);
     if (added == 0) {

@@ -17,6 +17,8 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -144,10 +146,9 @@ int AddressPage(const QStringList& argsIn)
     return Guarded([&] {
         QString letter;
         if (!letterFile.isEmpty()) {
-            QFile file(letterFile);
-            if (!file.open(QIODevice::ReadOnly))
-                RaiseUserError("Nie mogę odczytać pliku " + letterFile);
-            letter = QString::fromUtf8(file.readAll());
+            // A letter of a few pages; a megabyte is no letter.
+            constexpr qint64 kLetterLimit = qint64(1) << 20;
+            letter = QString::fromUtf8(ReadChosenFile(letterFile, kLetterLimit));
             letter.replace("\r\n", "\n").replace("\n", "\r\n");
         }
         OpenBases();

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 
 namespace {
+// The largest text rendered: a mark-up document of a thousand pages is some 4 MB.
+constexpr qint64 kRenderInputLimit = qint64(16) << 20;
+
 int Render(const CliCommand& self, QStringList args)
 {
     const bool table = TakeFlag(args, "--table");
@@ -22,7 +25,7 @@ int Render(const CliCommand& self, QStringList args)
     if (args.size() != 2)
         return UsageError(self);
     QByteArray bytes;
-    if (!ReadInputFile(args[0], bytes))
+    if (!ReadInputFile(args[0], kRenderInputLimit, bytes))
         return 1;
     QString text = QString::fromUtf8(bytes);
     text.replace("\r\n", "\n");

@@ -36,11 +36,16 @@ int Interest(const CliCommand& self, QStringList args)
         return 1;
     InterestRateTables tables = BuiltInInterestRates();
     if (!ratesFile.isEmpty()) {
-        if (!QFileInfo(ratesFile).isFile()) {
+        const QFileInfo info(ratesFile);
+        if (!info.exists() && !info.isSymLink()) {
             ErrLine("Nie ma pliku stawek odsetek: " + ratesFile);
             return 1;
         }
-        ReadInterestRatesFile(ratesFile, tables);
+        QString error;
+        if (!ReadInterestRatesFile(ratesFile, tables, &error)) {
+            ErrLine(error);
+            return 1;
+        }
     }
     const Money interest = LateInterest(*amount, *deadline, *paid, tables.tax);
     const InterestTexts texts = InterestForObligation(interest, QString());

@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/RootFolder.h"
+#include "storage/ZunList.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -28,6 +29,36 @@ void PrintHelp()
         OutLine("  " + c->usage + "\n      " + c->summary);
     OutLine("  --version\n      Wypisuje nazwę i wersję programu");
     OutLine("  --help\n      Wypisuje tę pomoc");
+}
+
+int RunCommand(const CliCommand& c, const QStringList& args)
+{
+    try {
+        return c.run(args);
+    } catch (const ZunError& e) {
+        // The program's messages carry a marker for the warning dialog; a script wants the text.
+        QString text = e.Text();
+        if (text.startsWith('%'))
+            text.remove(0, 1);
+        ErrLine(text.replace("\r\n", "\n"));
+        return 1;
+    } catch (const std::bad_alloc&) {
+        ErrLine("Za mało pamięci, aby wykonać polecenie " + c.name + ".");
+        return 1;
+    } catch (const std::exception& e) {
+        // The program's own errors are ZunErrors; anything else is a fault of the program.
+        ErrLine("Błąd wewnętrzny programu w poleceniu " + c.name + ": " + QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
+
+// A command whose save was refused because the base file was damaged did not do all it was asked:
+// the warning nobody saw in a dialog goes to stderr and the command ends with an error.
+int WithDamagedBasesReported(int code)
+{
+    for (const QString& refusal : DamagedBaseRefusals())
+        ErrLine(QString(refusal).replace("\r\n", "\n"));
+    return DamagedBaseRefusals().isEmpty() || code != 0 ? code : 1;
 }
 }  // namespace
 
@@ -57,23 +88,7 @@ int main(int argc, char** argv)
     for (const CliCommand* c : CliCommands()) {
         if (c->name != name)
             continue;
-        try {
-            return c->run(args);
-        } catch (const ZunError& e) {
-            // The program's messages carry a marker for the warning dialog; a script wants the text.
-            QString text = e.Text();
-            if (text.startsWith('%'))
-                text.remove(0, 1);
-            ErrLine(text.replace("\r\n", "\n"));
-            return 1;
-        } catch (const std::bad_alloc&) {
-            ErrLine("Za mało pamięci, aby wykonać polecenie " + name + ".");
-            return 1;
-        } catch (const std::exception& e) {
-            // The program's own errors are ZunErrors; anything else is a fault of the program.
-            ErrLine("Błąd wewnętrzny programu w poleceniu " + name + ": " + QString::fromUtf8(e.what()));
-            return 1;
-        }
+        return WithDamagedBasesReported(RunCommand(*c, args));
     }
     ErrLine("Nieznane polecenie: " + name + " (vendrola-cli --help wypisuje polecenia)");
     return 2;
