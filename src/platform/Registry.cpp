@@ -1,10 +1,10 @@
 #include "platform/Registry.h"
 
 #include "platform/RootFolder.h"
+#include "platform/Temporaries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 #include <memory>
 
@@ -153,12 +153,9 @@ bool RegistryStore::Save()
             text += Escape(name) + '=' + FormatValue(value) + '\n';
         text += '\n';
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    return true;
+    // Under a temporary name carrying the process id, so that what a killed write leaves is removed
+    // at the next start (RemoveLeftoversOfEndedProcesses).
+    return ReplaceFileByRename(path_, text.toUtf8(), &lastError_);
 }
 
 bool RegistryStore::KeyExists(const QString& key) const { return keys_.contains(NormaliseKey(key)); }
