@@ -29,16 +29,17 @@ QString TimeText(const QDateTime& time)
     return time.isValid() ? FormatDateEx("d mmmmm yyyy, h:nn", DateTimeValue(time.date(), time.time())) : QString();
 }
 
-// Step 2 of the restore for one line, up to the replacement: the questions; the file and where it
-// goes, or nothing when the user declined or the line has no target.
-std::optional<CabinetFileTarget> ChosenTarget(const Cabinet& cabinet, const RestoreLine& line)
+// Step 2 of the restore for one line, up to the replacement: the questions. The file and where it
+// goes; nothing when the user declined, or when the line cannot be restored (the reason in error).
+std::optional<CabinetFileTarget> ChosenTarget(const Cabinet& cabinet, const RestoreLine& line, QString& error)
 {
     if (cabinet.Find(line.name) < 0)
         RaiseUserError("Nie znalazłem pliku w archiwum!" + line.name);
     if (!Warn("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie utracona!" + line.markup))
         return std::nullopt;
     if (line.target.isEmpty()) {
-        Warn("Nie udało się odtworzyć pliku!\r\n" + line.name);
+        error = "Plik " + line.name + " z archiwum " + cabinet.Path() +
+                " nie jest plikiem programu albo ma niedozwoloną nazwę (z folderem, \"..\" albo dyskiem).";
         return std::nullopt;
     }
     QString target = line.target;
@@ -111,13 +112,15 @@ int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& cho
 {
     const Cabinet cabinet = LoadOrRaise(cabinetPath);
     QList<CabinetFileTarget> files;
-    for (const RestoreLine& line : chosen) {
-        if (const std::optional<CabinetFileTarget> file = ChosenTarget(cabinet, line))
+    QString error;
+    for (int k = 0; k < chosen.size() && error.isEmpty(); ++k) {
+        if (const std::optional<CabinetFileTarget> file = ChosenTarget(cabinet, chosen[k], error))
             files.append(*file);
     }
     // All the chosen files or none: each is unpacked and checked before any is replaced.
-    QString error;
-    if (!files.isEmpty() && !ReplaceFromCabinet(cabinet, files, &error))
+    if (error.isEmpty() && !files.isEmpty())
+        ReplaceFromCabinet(cabinet, files, &error);
+    if (!error.isEmpty())
         Warn("Nie udało się odtworzyć pliku!\r\n" + error + "\r\nŻaden plik nie został zmieniony.");
     else {
         for (const CabinetFileTarget& file : files) {

@@ -64,12 +64,15 @@ void ForEachFile(GCabCabinet* cabinet, Fn fn)
     }
 }
 
-// The library's errors in Polish: its own texts and the system's are English.
-QString ReasonOf(const GError* e)
+// The library's errors in Polish: its own texts and the system's are English. While unpacking, a
+// cabinet that loaded is a cabinet: a format error then means data cut short or damaged.
+enum class Stage { Loading, Unpacking };
+QString ReasonOf(const GError* e, Stage stage = Stage::Loading)
 {
     if (e && e->domain == GCAB_ERROR) {
         switch (e->code) {
-        case GCAB_ERROR_FORMAT: return CabinetFaultText(CabinetFault::NotCabinet);
+        case GCAB_ERROR_FORMAT:
+            return CabinetFaultText(stage == Stage::Loading ? CabinetFault::NotCabinet : CabinetFault::Damaged);
         case GCAB_ERROR_NOT_SUPPORTED: return CabinetFaultText(CabinetFault::Unsupported);
         default:
             return std::strstr(e->message, "checksum") ? CabinetFaultText(CabinetFault::Checksum)
@@ -273,7 +276,7 @@ QString Cabinet::ExtractToTemporary(const QString& name, const QString& targetPa
     GRef<GFile> into(g_file_new_for_path(QFile::encodeName(folder).constData()));
     GErrorHolder err;
     if (!gcab_cabinet_extract(cabinet.get(), into.get(), ChooseFile, nullptr, &choice, nullptr, &err.e))
-        return fail(temporary, ReasonOf(err.e));
+        return fail(temporary, ReasonOf(err.e, Stage::Unpacking));
     if (!choice.found)
         return fail(temporary, "nie ma go w archiwum");
     const QFileInfo written(temporary);

@@ -153,6 +153,12 @@ DataSetRestore RestoreDataSet(const QString& path, bool confirm)
     // when it holds none of them.
     if (known == 0)
         RaiseUserError(path + "\r\nTen zestaw jest pusty lub o złym formacie!" + (error.isEmpty() ? QString() : "\r\n" + error));
+    // This program never writes a name with a folder part or "..": such a set is no set of its.
+    for (const CabinetEntry& entry : cabinet.Files()) {
+        if (!entry.safeName)
+            RaiseUserError(path + "\r\nTen zestaw zawiera niedozwoloną nazwę pliku (z folderem, \"..\" albo dyskiem): " +
+                           entry.name + "\r\nNie odczytano zestawu danych, żadna baza nie została zmieniona.");
+    }
     const int files = int(cabinet.Files().size());
     if (confirm && files != bases.size() &&
         !Warn(QString("Dotychczas używany zestaw baz zawierał %1 plików, ten który próbujesz otworzyć zawiera plików %2.\r\n"
