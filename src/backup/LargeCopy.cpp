@@ -3,6 +3,7 @@
 #include "backup/BackupSettings.h"
 #include "platform/Cabinet.h"
 #include "platform/Clock.h"
+#include "platform/FaultPoint.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
@@ -103,6 +104,7 @@ bool VerifyLargeCopy(const QString& cabinetPath, const QStringList& files, QStri
         if (ReadAll(scratch.FilePath(cabinet.Files()[index].name)) != ReadAll(file))
             return fail("Plik w kopii różni się od oryginału: " + name);
     }
+    FaultPoint("large-copy-unpacked");
     return true;
 }
 

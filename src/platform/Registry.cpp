@@ -155,7 +155,7 @@ bool RegistryStore::Save()
     }
     // Under a temporary name carrying the process id, so that what a killed write leaves is removed
     // at the next start (RemoveLeftoversOfEndedProcesses).
-    return ReplaceFileByRename(path_, text.toUtf8(), &lastError_);
+    return ReplaceFileByRename(path_, text.toUtf8(), &lastError_, "registry-before-rename");
 }
 
 bool RegistryStore::KeyExists(const QString& key) const { return keys_.contains(NormaliseKey(key)); }

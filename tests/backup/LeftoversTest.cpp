@@ -99,22 +99,60 @@ TEST_F(Leftovers, KilledCommandsTearNoBaseLoseNoSmallCopyAndLeaveNothingAfterThe
     WriteOffice("B");
     const QList<QByteArray> versionB = OfficeBytes();
     const QList<QByteArray> versionA = WriteOffice("A");
-    const QList<QStringList> commands = {{"backup", "make"},
-                                         {"dataset", "read", setB},
-                                         {"backup", "restore", setB, "Kontrahenci.dat", "--force"}};
-    // How long each command takes whole: the kills fall anywhere in that time.
+    const QStringList make = {"backup", "make"}, read = {"dataset", "read", setB},
+                      restore = {"backup", "restore", setB, "Kontrahenci.dat", "--force"};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VENDROLA_ROOT", CurrentTestRoot().Path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // After every kill: each base is version A (each run starts from it) or version B, whole; a
+    // base replaced has its small copy (of the child's day), holding version A; a small copy once
+    // there stays.
+    QList<bool> hadCopy(kKinds.size(), false);
+    auto checkBases = [&] {
+        for (int k = 0; k < kKinds.size(); ++k) {
+            const QByteArray base = craft::ReadFile(BasePathOf(kKinds[k]));
+            EXPECT_TRUE(base == versionA[k] || base == versionB[k]) << "torn base " << kKinds[k];
+            const QString copy = SmallCopyName(BasePathOf(kKinds[k]), QDate::currentDate());
+            const bool hasCopy = QFileInfo::exists(copy);
+            EXPECT_TRUE(hasCopy || !hadCopy[k]) << "small copy lost " << kKinds[k];
+            EXPECT_TRUE(!hasCopy || craft::ReadFile(copy) == versionA[k]) << "torn small copy " << kKinds[k];
+            EXPECT_TRUE(base == versionA[k] || hasCopy) << "replaced without a small copy " << kKinds[k];
+            hadCopy[k] = hasCopy;
+        }
+        WriteOffice("A");
+    };
+
+    // Killed at the named moments where a run holds a scratch folder or a temporary: it is left
+    // behind, and the next start removes it.
+    const QList<std::pair<const char*, QStringList>> named = {{"large-copy-unpacked", make},
+                                                              {"cabinet-build-before-commit", make},
+                                                              {"restore-files-checked", read},
+                                                              {"registry-before-rename", read}};
+    for (const auto& [point, command] : named) {
+        SCOPED_TRACE(point);
+        QProcess child;
+        QProcessEnvironment pointed = env;
+        pointed.insert("VENDROLA_FAULT_POINT", point);
+        child.setProcessEnvironment(pointed);
+        child.start(VENDROLA_CLI, command);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        checkBases();
+        EXPECT_FALSE(LeftInRoot().isEmpty());
+        ASSERT_EQ(RunCli({"--version"}), 0);
+        EXPECT_EQ(LeftInRoot(), QStringList());
+    }
+
+    // Killed at random moments: the kills fall anywhere in the time each command takes whole.
+    const QList<QStringList> commands = {make, read, restore};
     QList<qint64> durations;
     for (const QStringList& command : commands) {
         QElapsedTimer timer;
         timer.start();
         ASSERT_EQ(RunCli(command), 0) << command.join(' ').toStdString();
         durations << timer.elapsed() + 1;
-        WriteOffice("A");
+        checkBases();
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VENDROLA_ROOT", CurrentTestRoot().Path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QList<bool> hadCopy(kKinds.size(), false);
     for (int kill = 0; kill < kills; ++kill) {
         const int which = int(random.bounded(commands.size()));
         SCOPED_TRACE(QString("zabicie %1: %2").arg(kill).arg(commands[which].join(' ')).toStdString());
@@ -126,18 +164,7 @@ TEST_F(Leftovers, KilledCommandsTearNoBaseLoseNoSmallCopyAndLeaveNothingAfterThe
             child.kill();
             child.waitForFinished();
         }
-        for (int k = 0; k < kKinds.size(); ++k) {
-            const QByteArray base = craft::ReadFile(BasePathOf(kKinds[k]));
-            EXPECT_TRUE(base == versionA[k] || base == versionB[k]) << "torn base " << kKinds[k];
-            // The child's small copy is of the day it runs; each run starts from version A.
-            const QString copy = SmallCopyName(BasePathOf(kKinds[k]), QDate::currentDate());
-            const bool hasCopy = QFileInfo::exists(copy);
-            EXPECT_TRUE(hasCopy || !hadCopy[k]) << "small copy lost " << kKinds[k];
-            EXPECT_TRUE(!hasCopy || craft::ReadFile(copy) == versionA[k]) << "torn small copy " << kKinds[k];
-            EXPECT_TRUE(base == versionA[k] || hasCopy) << "replaced without a small copy " << kKinds[k];
-            hadCopy[k] = hasCopy;
-        }
-        WriteOffice("A");
+        checkBases();
     }
     ASSERT_EQ(RunCli({"--version"}), 0);
     EXPECT_EQ(LeftInRoot(), QStringList());
