@@ -4,7 +4,6 @@
 #include "platform/FaultPoint.h"
 #include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
-#include "platform/Plural.h"
 #include "platform/Temporaries.h"
 
 #include <QDir>
