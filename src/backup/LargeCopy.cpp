@@ -3,10 +3,12 @@
 #include "backup/BackupSettings.h"
 #include "platform/Cabinet.h"
 #include "platform/Clock.h"
+#include "platform/FaultPoint.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
+#include "platform/ScratchFolder.h"
 #include "platform/Settings.h"
 #include "platform/ShellFolders.h"
 #include "storage/BaseKinds.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,20 +89,22 @@ bool VerifyLargeCopy(const QString& cabinetPath, const QStringList& files, QStri
     QString loadError;
     if (!cabinet.Load(cabinetPath, &loadError))
         return fail(loadError);
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return fail("Nie mogę utworzyć folderu tymczasowego");
+    // Unpacked in the root's scratch folder: a kill leaves it where the next start removes it.
+    const ScratchDir scratch;
+    if (!scratch.IsValid())
+        return fail("Nie mogę utworzyć folderu tymczasowego w " + ScratchRootFolder());
     for (const QString& file : files) {
         const QString name = QFileInfo(file).fileName();
         const int index = cabinet.Find(name);
         if (index < 0 || cabinet.Files()[index].size != QFileInfo(file).size())
             return fail("Kopia nie zawiera pliku " + name);
         QString extractError;
-        if (!cabinet.ExtractInto(name, scratch.path(), &extractError))
+        if (!cabinet.ExtractInto(name, scratch.Path(), &extractError))
             return fail(extractError);
-        if (ReadAll(scratch.filePath(cabinet.Files()[index].name)) != ReadAll(file))
+        if (ReadAll(scratch.FilePath(cabinet.Files()[index].name)) != ReadAll(file))
             return fail("Plik w kopii różni się od oryginału: " + name);
     }
+    FaultPoint("large-copy-unpacked");
     return true;
 }
 

@@ -5,17 +5,20 @@
 #include "platform/Cabinet.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/ShellFolders.h"
 #include "platform/RootFolder.h"
 #include "storage/BaseFilesFrozen.h"
 #include "storage/BaseKinds.h"
+#include "storage/ReplaceFromCabinet.h"
 #include "storage/ZunList.h"
 #include "text/DateText.h"
 #include "text/MarkupEscape.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 std::function<bool(const QString&)> g_restoreWindow;
@@ -26,16 +29,18 @@ QString TimeText(const QDateTime& time)
     return time.isValid() ? FormatDateEx("d mmmmm yyyy, h:nn", DateTimeValue(time.date(), time.time())) : QString();
 }
 
-// Step 2 of the restore for one line; true when restored.
-bool RestoreLineFile(const Cabinet& cabinet, const RestoreLine& line)
+// Step 2 of the restore for one line, up to the replacement: the questions. The file and where it
+// goes; nothing when the user declined, or when the line cannot be restored (the reason in error).
+std::optional<CabinetFileTarget> ChosenTarget(const Cabinet& cabinet, const RestoreLine& line, QString& error)
 {
     if (cabinet.Find(line.name) < 0)
         RaiseUserError("Nie znalazłem pliku w archiwum!" + line.name);
     if (!Warn("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie utracona!" + line.markup))
-        return false;
+        return std::nullopt;
     if (line.target.isEmpty()) {
-        Warn("Nie udało się odtworzyć pliku!\r\n" + line.name);
-        return false;
+        error = "Plik " + line.name + " z archiwum " + cabinet.Path() +
+                " nie jest plikiem programu albo ma niedozwoloną nazwę (z folderem, \"..\" albo dyskiem).";
+        return std::nullopt;
     }
     QString target = line.target;
     const QString targetName = QFileInfo(target).fileName();
@@ -43,24 +48,27 @@ bool RestoreLineFile(const Cabinet& cabinet, const RestoreLine& line)
         !Warn("Czy zamienić nazwę?\r\n" + line.name + "\r\n" + targetName))
         target = QFileInfo(target).absolutePath() + "/" + line.name;
     CheckWritable(target);
-    QString error;
-    if (!cabinet.ExtractTo(line.name, target, &error)) {
-        Warn("Nie udało się odtworzyć pliku!\r\n" + error);
-        return false;
-    }
-    ProgramLog("Odtworzono plik " + target + " z kopii " + cabinet.Path());
-    Warn("Plik odtworzono pomyślnie.");
-    return true;
+    return CabinetFileTarget{line.name, target};
+}
+
+// A missing cabinet is "Plik nie istnieje!"; a folder or a pipe is named for what it is, at once
+// (a pipe is never opened: nobody may be writing to it).
+void RequireCabinetFile(const QString& cabinetPath)
+{
+    if (!QFileInfo::exists(cabinetPath))
+        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    const QString obstacle = ReadObstacle(cabinetPath);
+    if (!obstacle.isEmpty())
+        RaiseUserError(ReadErrorText(cabinetPath, obstacle));
 }
 
 Cabinet LoadOrRaise(const QString& cabinetPath)
 {
-    if (!QFileInfo(cabinetPath).isFile())
-        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    RequireCabinetFile(cabinetPath);
     Cabinet cabinet;
     QString error;
     if (!cabinet.Load(cabinetPath, &error))
-        RaiseUserError("Nie mogę odczytać archiwum " + cabinetPath + "\r\n" + error);
+        RaiseUserError(error);
     return cabinet;
 }
 }  // namespace
@@ -95,7 +103,7 @@ qint64 ExtractFromCabinet(const QString& cabinetPath, const QString& name, const
             *error = "Nie znalazłem pliku " + name + "\r\nw archiwum \r\n" + cabinetPath;
         return -1;
     }
-    if (!cabinet.ExtractTo(name, target, error))
+    if (!ReplaceFromCabinet(cabinet, {{cabinet.Files()[index].name, target}}, error))
         return -1;
     return cabinet.Files()[index].size;
 }
@@ -103,9 +111,24 @@ qint64 ExtractFromCabinet(const QString& cabinetPath, const QString& name, const
 int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& chosen)
 {
     const Cabinet cabinet = LoadOrRaise(cabinetPath);
-    int count = 0;
-    for (const RestoreLine& line : chosen)
-        count += RestoreLineFile(cabinet, line) ? 1 : 0;
+    QList<CabinetFileTarget> files;
+    QString error;
+    for (int k = 0; k < chosen.size() && error.isEmpty(); ++k) {
+        if (const std::optional<CabinetFileTarget> file = ChosenTarget(cabinet, chosen[k], error))
+            files.append(*file);
+    }
+    // All the chosen files or none: each is unpacked and checked before any is replaced.
+    if (error.isEmpty() && !files.isEmpty())
+        ReplaceFromCabinet(cabinet, files, &error);
+    if (!error.isEmpty())
+        Warn("Nie udało się odtworzyć pliku!\r\n" + error + "\r\nŻaden plik nie został zmieniony.");
+    else {
+        for (const CabinetFileTarget& file : files) {
+            ProgramLog("Odtworzono plik " + file.target + " z kopii " + cabinet.Path());
+            Warn("Plik odtworzono pomyślnie.");
+        }
+    }
+    const int count = error.isEmpty() ? int(files.size()) : 0;
     if (count == 0) {
         Warn("Nie udało się odtworzyć żadnych plików!");
         return 0;
@@ -128,15 +151,13 @@ void SetRestoreWindow(std::function<bool(const QString&)> window) { g_restoreWin
 
 bool RestoreFromCabinet(const QString& cabinetPath)
 {
-    if (!QFileInfo(cabinetPath).isFile())
-        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    RequireCabinetFile(cabinetPath);
     return g_restoreWindow ? g_restoreWindow(cabinetPath) : false;
 }
 
 void RestoreFromBackupList(const QString& cabinetPath, bool makeCopyFirst)
 {
-    if (!QFileInfo(cabinetPath).isFile())
-        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    RequireCabinetFile(cabinetPath);
     if (!Warn("Czy spróbować odtworzyć dane z kopii zapasowej?\r\n" + cabinetPath))
         return;
     if (makeCopyFirst ||
@@ -148,8 +169,7 @@ void RestoreFromBackupList(const QString& cabinetPath, bool makeCopyFirst)
 
 bool RestoreOneFile(const QString& cabinetPath, const QString& name, const QString& target)
 {
-    if (!QFileInfo(cabinetPath).isFile())
-        RaiseUserError("Plik nie istnieje!\r\n" + cabinetPath);
+    RequireCabinetFile(cabinetPath);
     if (name.isEmpty())
         RaiseUserError("Nie podano nazwy pliku!");
     if (target.isEmpty())

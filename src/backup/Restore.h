@@ -5,9 +5,10 @@
 
 class Cabinet;
 
-// Restoring files from a backup cabinet. A file is never deleted before its replacement is
-// complete: it is extracted beside the target, checked, and renamed over it. After any restore the
-// program ends at once and writes nothing more over the restored files.
+// Restoring files from a backup cabinet, all the chosen files or none (storage/ReplaceFromCabinet.h):
+// each is unpacked beside its target and checked before any target is replaced, and a file is
+// replaced only after its small copy. After any restore the program ends at once and writes nothing
+// more over the restored files.
 
 // One file of a cabinet as the restore window shows it.
 struct RestoreLine {
@@ -23,8 +24,8 @@ QList<RestoreLine> RestoreLines(const Cabinet& cabinet);
 // Extracts the named file of the cabinet as target; the size extracted, or -1 with the reason.
 qint64 ExtractFromCabinet(const QString& cabinetPath, const QString& name, const QString& target, QString* error);
 
-// Restores the chosen lines (asking for each); when any was restored, says the program must end
-// and ends it. Returns the number restored.
+// Restores the chosen lines (asking for each first, then all of them or none); when any was
+// restored, says the program must end and ends it. Returns the number restored.
 int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& chosen);
 // The button "Odtwórz zaznaczone pliki": the warning about other programs, then the restore.
 int RestoreCheckedFiles(const QString& cabinetPath, const QList<RestoreLine>& checked);

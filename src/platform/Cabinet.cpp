@@ -2,19 +2,21 @@
 
 #include "platform/Cp1250.h"
 #include "platform/FaultPoint.h"
+#include "platform/FileErrors.h"
+#include "platform/FileUtils.h"
+#include "platform/Temporaries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
-#include <QRandomGenerator>
 
 #include <libgcab.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +34,6 @@ struct GRef {
 struct GErrorHolder {
     GError* e = nullptr;
     ~GErrorHolder() { if (e) g_error_free(e); }
-    QString Text() const { return e ? QString::fromUtf8(e->message) : QString(); }
 };
 
 void SetError(QString* error, const QString& text)
@@ -62,39 +63,79 @@ void ForEachFile(GCabCabinet* cabinet, Fn fn)
     }
 }
 
+// The library's errors in Polish: its own texts and the system's are English. While unpacking, a
+// cabinet that loaded is a cabinet: a format error then means data cut short or damaged.
+enum class Stage { Loading, Unpacking };
+QString ReasonOf(const GError* e, Stage stage = Stage::Loading)
+{
+    if (e && e->domain == GCAB_ERROR) {
+        switch (e->code) {
+        case GCAB_ERROR_FORMAT:
+            return CabinetFaultText(stage == Stage::Loading ? CabinetFault::NotCabinet : CabinetFault::Damaged);
+        case GCAB_ERROR_NOT_SUPPORTED: return CabinetFaultText(CabinetFault::Unsupported);
+        default:
+            return std::strstr(e->message, "checksum") ? CabinetFaultText(CabinetFault::Checksum)
+                                                       : CabinetFaultText(CabinetFault::Damaged);
+        }
+    }
+    if (e && e->domain == G_IO_ERROR) {
+        switch (e->code) {
+        case G_IO_ERROR_NOT_FOUND: return SystemErrorText(ENOENT);
+        case G_IO_ERROR_PERMISSION_DENIED: return SystemErrorText(EACCES);
+        case G_IO_ERROR_IS_DIRECTORY: return SystemErrorText(EISDIR);
+        case G_IO_ERROR_NOT_DIRECTORY: return SystemErrorText(ENOTDIR);
+        case G_IO_ERROR_NO_SPACE: return SystemErrorText(ENOSPC);
+        case G_IO_ERROR_READ_ONLY: return SystemErrorText(EROFS);
+        case G_IO_ERROR_FILENAME_TOO_LONG: return SystemErrorText(ENAMETOOLONG);
+        case G_IO_ERROR_TOO_MANY_OPEN_FILES: return SystemErrorText(EMFILE);
+        case G_IO_ERROR_NOT_REGULAR_FILE: return "to nie jest zwykły plik (urządzenie, potok lub gniazdo)";
+        default: break;
+        }
+    }
+    return CabinetFaultText(CabinetFault::Damaged);
+}
+
+// Opens the cabinet for the library, only when it is a regular file: it is opened without waiting
+// (a pipe nobody writes to would block the open for ever) and looked at through what was opened,
+// so that nothing swapped in after a check is read. The library gets the same file through
+// /proc/self/fd.
+GFileInputStream* OpenRegularFile(const QString& path, QString* error)
+{
+    const QString obstacle = ReadObstacle(path);
+    if (!obstacle.isEmpty()) {
+        SetError(error, ReadErrorText(path, obstacle));
+        return nullptr;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        SetError(error, ReadErrorText(path, fd < 0 ? SystemErrorText(code) : "to nie jest zwykły plik (urządzenie, potok lub gniazdo)"));
+        if (fd >= 0)
+            ::close(fd);
+        return nullptr;
+    }
+    const QByteArray opened = QString("/proc/self/fd/%1").arg(fd).toLatin1();
+    GRef<GFile> file(g_file_new_for_path(QFileInfo::exists(opened) ? opened.constData() : QFile::encodeName(path).constData()));
+    GErrorHolder err;
+    GFileInputStream* in = g_file_read(file.get(), nullptr, &err.e);
+    ::close(fd);
+    if (!in)
+        SetError(error, ReadErrorText(path, ReasonOf(err.e)));
+    return in;
+}
+
 bool LoadCabinet(const QString& path, GCabCabinet* cabinet, QString* error)
 {
-    GRef<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    GErrorHolder err;
-    GRef<GFileInputStream> in(g_file_read(file.get(), nullptr, &err.e));
-    if (!in.get()) {
-        SetError(error, err.Text());
+    GRef<GFileInputStream> in(OpenRegularFile(path, error));
+    if (!in.get())
         return false;
-    }
+    GErrorHolder err;
     if (!gcab_cabinet_load(cabinet, G_INPUT_STREAM(in.get()), nullptr, &err.e)) {
-        SetError(error, err.Text());
+        SetError(error, ReadErrorText(path, ReasonOf(err.e)));
         return false;
     }
     return true;
-}
-
-bool SyncFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-void SyncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 struct ExtractChoice {
@@ -151,9 +192,12 @@ bool Cabinet::Load(const QString& path, QString* error)
 {
     path_ = path;
     files_.clear();
+    size_ = 0;
+    declared_ = 0;
     GRef<GCabCabinet> cabinet(gcab_cabinet_new());
     if (!LoadCabinet(path, cabinet.get(), error))
         return false;
+    size_ = QFileInfo(path).size();
     ForEachFile(cabinet.get(), [&](GCabFile* file) {
         CabinetEntry entry;
         entry.name = DecodeName(gcab_file_get_name(file), gcab_file_get_attributes(file));
@@ -164,6 +208,7 @@ bool Cabinet::Load(const QString& path, QString* error)
             g_date_time_unref(dt);
         }
         entry.safeName = IsSafeCabinetName(entry.name);
+        declared_ += entry.size;
         files_.append(entry);
     });
     return true;
@@ -178,85 +223,90 @@ int Cabinet::Find(const QString& name) const
     return -1;
 }
 
-bool Cabinet::ExtractTo(const QString& name, const QString& targetPath, QString* error) const
+QString Cabinet::ExtractObstacle(const QString& name, const QString& targetPath) const
 {
     const int index = Find(name);
-    if (index < 0) {
-        SetError(error, "Nie znalazłem pliku w archiwum: " + name);
-        return false;
-    }
+    if (index < 0)
+        return "nie ma go w archiwum";
     const CabinetEntry& entry = files_[index];
-    if (!entry.safeName) {
-        SetError(error, "Niedozwolona nazwa pliku w archiwum: " + entry.name);
-        return false;
-    }
-    if (entry.size > kCabinetExtractLimit) {
-        SetError(error, "Plik w archiwum jest za duży: " + entry.name);
-        return false;
-    }
-    const QFileInfo target(targetPath);
-    const QString folder = target.absolutePath();
-    if (!QFileInfo(folder).isDir()) {
-        SetError(error, "Nie ma takiego folderu: " + folder);
-        return false;
-    }
-    // A fresh temporary file in the target's folder, so that the final rename cannot cross
-    // devices. Its name is short and plain whatever the target's name is.
-    QString tempPath;
-    for (int attempt = 0; tempPath.isEmpty(); ++attempt) {
-        const QString candidate =
-            folder + QString("/.vendrola-%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            tempPath = candidate;
-        } else if (errno != EEXIST || attempt > 20) {
-            SetError(error, QString::fromLocal8Bit(strerror(errno)) + ": " + folder);
-            return false;
-        }
-    }
-    auto fail = [&](const QString& text) {
-        QFile::remove(tempPath);
-        SetError(error, text);
-        return false;
+    if (!entry.safeName)
+        return "niedozwolona nazwa pliku w archiwum (zawiera folder, \"..\" albo dysk)";
+    if (entry.size > kCabinetExtractLimit)
+        return "archiwum podaje rozmiar " + SizeText(entry.size) + ", a plik danych nie bywa większy niż " +
+               SizeText(kCabinetExtractLimit);
+    if (declared_ > size_ * kCabinetRatioLimit + kCabinetRatioAllowance)
+        return QString("archiwum o rozmiarze %1 podaje pliki o łącznym rozmiarze %2, czego kompresja plików danych "
+                       "nie daje: archiwum jest uszkodzone albo spreparowane")
+            .arg(SizeText(size_), SizeText(declared_));
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return "folder " + folder + " nie istnieje";
+    const qint64 free = FreeDiskSpace(folder);
+    if (free >= 0 && entry.size > free)
+        return "brak miejsca na dysku (potrzeba " + SizeText(entry.size) + ", wolne " + SizeText(free) + ")";
+    return {};
+}
+
+QString Cabinet::ExtractToTemporary(const QString& name, const QString& targetPath, QString* error) const
+{
+    const int index = Find(name);
+    const QString shownName = index < 0 ? name : files_[index].name;
+    auto fail = [&](const QString& temporary, const QString& reason) {
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+        SetError(error, "Nie mogę odtworzyć pliku " + shownName + " z archiwum " + path_ + ": " + reason + ".");
+        return QString();
     };
+    const QString obstacle = ExtractObstacle(name, targetPath);
+    if (!obstacle.isEmpty())
+        return fail({}, obstacle);
+    const CabinetEntry& entry = files_[index];
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    RemoveEndedTemporaries(folder);
+    QString reason;
+    const QString temporary = NewTemporaryIn(folder, &reason);
+    if (temporary.isEmpty())
+        return fail({}, reason);
 
     GRef<GCabCabinet> cabinet(gcab_cabinet_new());
-    QString loadError;
-    if (!LoadCabinet(path_, cabinet.get(), &loadError))
-        return fail(loadError);
-    ExtractChoice choice{entry.name, QFile::encodeName(QFileInfo(tempPath).fileName()), false};
+    if (!LoadCabinet(path_, cabinet.get(), &reason))
+        return fail(temporary, reason);
+    ExtractChoice choice{entry.name, QFile::encodeName(QFileInfo(temporary).fileName()), false};
     GRef<GFile> into(g_file_new_for_path(QFile::encodeName(folder).constData()));
     GErrorHolder err;
     if (!gcab_cabinet_extract(cabinet.get(), into.get(), ChooseFile, nullptr, &choice, nullptr, &err.e))
-        return fail(err.Text());
+        return fail(temporary, ReasonOf(err.e, Stage::Unpacking));
     if (!choice.found)
-        return fail("Nie znalazłem pliku w archiwum: " + name);
-    const QFileInfo written(tempPath);
+        return fail(temporary, "nie ma go w archiwum");
+    const QFileInfo written(temporary);
     if (!written.isFile() || written.size() != entry.size)
-        return fail("Rozmiar odtworzonego pliku nie zgadza się z archiwum: " + entry.name);
-    if (!SyncFile(tempPath))
-        return fail("Nie udało się zapisać pliku: " + tempPath);
-    FaultPoint("cabinet-extract-before-rename");
-    if (::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return fail(QString::fromLocal8Bit(strerror(errno)) + ": " + target.absoluteFilePath());
-    FaultPoint("cabinet-extract-after-rename");
-    SyncFolder(folder);
+        return fail(temporary, "rozmiar rozpakowanego pliku nie zgadza się z archiwum");
+    if (!SyncFile(temporary))
+        return fail(temporary, "nie udało się zapisać go na dysku");
+    return temporary;
+}
+
+bool Cabinet::ExtractTo(const QString& name, const QString& targetPath, QString* error) const
+{
+    const QString temporary = ExtractToTemporary(name, targetPath, error);
+    if (temporary.isEmpty())
+        return false;
+    const QString target = QFileInfo(targetPath).absoluteFilePath();
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int code = errno;
+        QFile::remove(temporary);
+        SetError(error, WriteErrorText(target, SystemErrorText(code)));
+        return false;
+    }
+    SyncFolder(QFileInfo(target).absolutePath());
     return true;
 }
 
 bool Cabinet::ExtractInto(const QString& name, const QString& folder, QString* error) const
 {
+    // An unsafe name is refused for what it is before the path made of it is ever used.
     const int index = Find(name);
-    if (index < 0) {
-        SetError(error, "Nie znalazłem pliku w archiwum: " + name);
-        return false;
-    }
-    if (!files_[index].safeName) {
-        SetError(error, "Niedozwolona nazwa pliku w archiwum: " + files_[index].name);
-        return false;
-    }
-    return ExtractTo(name, QDir(folder).absoluteFilePath(files_[index].name), error);
+    return ExtractTo(name, QDir(folder).absoluteFilePath(index < 0 ? name : files_[index].name), error);
 }
 
 bool BuildCabinet(const QString& cabinetPath, const QStringList& files, const CabinetProgress& progress, QString* error)
@@ -273,7 +323,8 @@ bool BuildCabinet(const QString& cabinetPath, const QStringList& files, const Ca
             continue;
         if (!info.isFile()) {
             g_object_unref(folder);
-            SetError(error, "Nie ma takiego pliku: " + path);
+            const QString obstacle = ReadObstacle(path);
+            SetError(error, ReadErrorText(path, obstacle.isEmpty() ? "to nie jest zwykły plik" : obstacle));
             return false;
         }
         names.insert(name.toLower());
@@ -294,14 +345,14 @@ bool BuildCabinet(const QString& cabinetPath, const QStringList& files, const Ca
         g_object_unref(file);
         if (!added) {
             g_object_unref(folder);
-            SetError(error, err.Text());
+            SetError(error, WriteErrorText(cabinetPath, ReasonOf(err.e)));
             return false;
         }
     }
     const bool folderAdded = gcab_cabinet_add_folder(cabinet.get(), folder, &err.e);
     g_object_unref(folder);
     if (!folderAdded) {
-        SetError(error, err.Text());
+        SetError(error, WriteErrorText(cabinetPath, ReasonOf(err.e)));
         return false;
     }
     GRef<GOutputStream> memory(g_memory_output_stream_new_resizable());
@@ -309,7 +360,8 @@ bool BuildCabinet(const QString& cabinetPath, const QStringList& files, const Ca
     data.total = total;
     if (!gcab_cabinet_write(cabinet.get(), memory.get(), FileStarted, nullptr, &data, nullptr, &err.e) ||
         !g_output_stream_close(memory.get(), nullptr, &err.e)) {
-        SetError(error, err.Text());
+        // Reading one of the files failed (the cabinet is built in memory).
+        SetError(error, WriteErrorText(cabinetPath, ReasonOf(err.e)));
         return false;
     }
     data.done = data.total;
@@ -317,15 +369,5 @@ bool BuildCabinet(const QString& cabinetPath, const QStringList& files, const Ca
     auto* stream = G_MEMORY_OUTPUT_STREAM(memory.get());
     const QByteArray bytes(static_cast<const char*>(g_memory_output_stream_get_data(stream)),
                            qsizetype(g_memory_output_stream_get_data_size(stream)));
-    QSaveFile out(cabinetPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        SetError(error, out.errorString() + ": " + cabinetPath);
-        return false;
-    }
-    FaultPoint("cabinet-build-before-commit");
-    if (!out.commit()) {
-        SetError(error, out.errorString() + ": " + cabinetPath);
-        return false;
-    }
-    return true;
+    return ReplaceFileByRename(cabinetPath, bytes, error, "cabinet-build-before-commit");
 }

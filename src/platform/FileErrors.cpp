@@ -80,3 +80,14 @@ QString WriteErrorText(const QString& path, const QString& reason)
 {
     return "Nie mogę zapisać pliku " + path + ": " + reason + ".";
 }
+
+QString CabinetFaultText(CabinetFault fault)
+{
+    switch (fault) {
+    case CabinetFault::NotCabinet: return "to nie jest archiwum CAB (zestaw danych ani kopia zapasowa)";
+    case CabinetFault::Checksum: return "archiwum jest uszkodzone (niezgodna suma kontrolna danych)";
+    case CabinetFault::Damaged: return "archiwum jest uszkodzone lub niekompletne";
+    case CabinetFault::Unsupported: return "archiwum używa kompresji, której program nie obsługuje";
+    }
+    return {};
+}

@@ -20,3 +20,13 @@ QString WriteFailure(const QString& path);
 // "Nie mogę odczytać pliku <path>: <reason>." and "Nie mogę zapisać pliku <path>: <reason>."
 QString ReadErrorText(const QString& path, const QString& reason);
 QString WriteErrorText(const QString& path, const QString& reason);
+
+// Why a cabinet (a data set, a large copy) cannot be read or unpacked; the cabinet library's own
+// texts are English.
+enum class CabinetFault {
+    NotCabinet,   // not a CAB archive at all
+    Checksum,     // a block's checksum does not match: the file is damaged
+    Damaged,      // cut short or otherwise damaged
+    Unsupported,  // a compression or feature the program cannot read
+};
+QString CabinetFaultText(CabinetFault fault);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
 QString g_programLog;
@@ -48,6 +49,12 @@ double FileTimeOf(const QString& path)
         return 0;
     const QDateTime modified = info.lastModified();
     return modified.isValid() ? DateTimeValue(modified) : 0;
+}
+
+qint64 FreeDiskSpace(const QString& folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
 
 qint64 FileSizeOf(const QString& path)

@@ -5,6 +5,8 @@
 
 double FileTimeOf(const QString& path);   // modification time as a day-count value, 0 when missing
 qint64 FileSizeOf(const QString& path);   // bytes, 0 when missing
+// Bytes this user may still write on the disk holding folder; -1 when it cannot be told.
+qint64 FreeDiskSpace(const QString& folder);
 
 QString SizeText(qint64 bytes);                  // "1024 B", "1,00 kB", "2,50 MB", "1,00 GB"
 QString SizeWords(qint64 bytes, bool longForm);  // one decimal; "kB" or "kilobajta", "512 bajtów" and the like

@@ -1,13 +1,12 @@
 #include "platform/Registry.h"
 
-#include "platform/RootFolder.h"
-
 #include "platform/FileErrors.h"
 #include "platform/RegularFile.h"
+#include "platform/RootFolder.h"
+#include "platform/Temporaries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 #include <memory>
 
@@ -166,12 +165,9 @@ bool RegistryStore::Save()
             text += Escape(name) + '=' + FormatValue(value) + '\n';
         text += '\n';
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        lastError_ = WriteErrorText(path_, WriteFailure(path_));
-        return false;
-    }
-    return true;
+    // Under a temporary name carrying the process id, so that what a killed write leaves is removed
+    // at the next start (RemoveLeftoversOfEndedProcesses).
+    return ReplaceFileByRename(path_, text.toUtf8(), &lastError_, "registry-before-rename");
 }
 
 bool RegistryStore::KeyExists(const QString& key) const { return keys_.contains(NormaliseKey(key)); }

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
+#include "platform/ScratchFolder.h"
 #include "platform/Settings.h"
 #include "platform/IniNamedFiles.h"
 #include "shell/FamilyPrograms.h"
@@ -113,6 +114,8 @@ bool Startup::Run()
 bool Startup::RunSteps()
 {
     const ProgramIdentity identity;
+    // What a killed run left (scratch folders, temporaries of interrupted writes) goes first.
+    RemoveLeftoversOfEndedProcesses();
     RunPhase(StartupPhase::Register);
 
     if (!AcquireSingleInstance())

@@ -2,6 +2,7 @@
 
 #include "platform/Cabinet.h"
 #include "platform/Dialogs.h"
+#include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
@@ -9,6 +10,7 @@
 #include "platform/ShellFolders.h"
 #include "storage/BaseFilesFrozen.h"
 #include "storage/BaseKinds.h"
+#include "storage/ReplaceFromCabinet.h"
 #include "storage/ZunList.h"
 
 #include <QDir>
@@ -150,7 +152,13 @@ DataSetRestore RestoreDataSet(const QString& path, bool confirm)
     // A set written by this program holds only the bases that had files; it is refused only
     // when it holds none of them.
     if (known == 0)
-        RaiseUserError(path + "\r\nTen zestaw jest pusty lub o złym formacie!");
+        RaiseUserError(path + "\r\nTen zestaw jest pusty lub o złym formacie!" + (error.isEmpty() ? QString() : "\r\n" + error));
+    // This program never writes a name with a folder part or "..": such a set is no set of its.
+    for (const CabinetEntry& entry : cabinet.Files()) {
+        if (!entry.safeName)
+            RaiseUserError(path + "\r\nTen zestaw zawiera niedozwoloną nazwę pliku (z folderem, \"..\" albo dyskiem): " +
+                           entry.name + "\r\nNie odczytano zestawu danych, żadna baza nie została zmieniona.");
+    }
     const int files = int(cabinet.Files().size());
     if (confirm && files != bases.size() &&
         !Warn(QString("Dotychczas używany zestaw baz zawierał %1 plików, ten który próbujesz otworzyć zawiera plików %2.\r\n"
@@ -159,28 +167,37 @@ DataSetRestore RestoreDataSet(const QString& path, bool confirm)
                   .arg(files)))
         RaiseUserError("Przerwano zmianę zestawu danych.");
 
+    // Every file of the set is unpacked and checked before any base is replaced: a set that fails
+    // anywhere changes nothing, neither the files nor the bases in memory.
+    QList<CabinetFileTarget> restored;
+    QList<tZunList*> restoredBases, missingBases;
     for (tZunList* base : bases) {
         const QString target = PathOfBase(*base);
-        const QString name = QFileInfo(target).fileName();
-        const bool inSet = cabinet.Find(name) >= 0;
-        if (!inSet || !QFileInfo(QFileInfo(target).absolutePath()).isDir()) {
-            base->FreeAll();
-            ++result.missing;
-            ProgramLog("CABBER: " + target + " - nie było pliku w zestawie " + path);
+        const int index = cabinet.Find(QFileInfo(target).fileName());
+        if (index < 0 || !QFileInfo(QFileInfo(target).absolutePath()).isDir()) {
+            missingBases.append(base);
             continue;
         }
-        if (!cabinet.ExtractTo(name, target, &error)) {
-            // The old file is still there and so are the records read from it.
-            ++result.failed;
-            ProgramLog("CABBER: " + target + " - nie udało się odtworzyć pliku: " + error);
-            continue;
-        }
+        restored.append({cabinet.Files()[index].name, target});
+        restoredBases.append(base);
+    }
+    if (!ReplaceFromCabinet(cabinet, restored, &error)) {
+        ProgramLog("CABBER: Nie odczytano zestawu danych " + path + ": " + error);
+        RaiseUserError(path + "\r\nNie odczytano zestawu danych, żadna baza nie została zmieniona.\r\n" + error);
+    }
+    for (tZunList* base : missingBases) {
         base->FreeAll();
-        if (base->LoadFromFile(target, false)) {
+        ++result.missing;
+        ProgramLog("CABBER: " + PathOfBase(*base) + " - nie było pliku w zestawie " + path);
+    }
+    for (int k = 0; k < restoredBases.size(); ++k) {
+        tZunList* base = restoredBases[k];
+        base->FreeAll();
+        if (base->LoadFromFile(restored[k].target, false)) {
             ++result.read;
         } else {
             ++result.failed;
-            ProgramLog("CABBER: " + target + " - nie udało się odczytać bazy: " + LastStorageError());
+            ProgramLog("CABBER: " + restored[k].target + " - nie udało się odczytać bazy: " + LastStorageError());
         }
     }
     return result;
@@ -188,8 +205,11 @@ DataSetRestore RestoreDataSet(const QString& path, bool confirm)
 
 bool OpenDataSet(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const QString obstacle = ReadObstacle(path);
+    if (!obstacle.isEmpty()) {
+        Warn(ReadErrorText(path, obstacle));
         return false;
+    }
     DataSetRestore result;
     try {
         result = RestoreDataSet(path, true);
@@ -207,6 +227,7 @@ bool OpenDataSet(const QString& path)
             SetActiveDataSet(path);
         }
     } catch (const ZunError& e) {
+        // Nothing was replaced: the data and the active set stay as they were.
         Warn(e.Text());
     }
     Rebuild();

@@ -44,13 +44,15 @@ bool CloseDataSet();
 struct DataSetRestore {
     int read = 0;      // bases restored and read back
     int missing = 0;   // bases the set lacked (emptied in memory, their files left alone)
-    int failed = 0;    // bases whose file could not be extracted or read
+    int failed = 0;    // bases restored whose new file could then not be read
 };
-// Restores every opened ordinary base from the cabinet. With confirm, a set with another number
-// of files needs the user's consent. Raises a user-facing error for an empty or damaged cabinet.
+// Restores every opened ordinary base from the cabinet, all or nothing (ReplaceFromCabinet.h):
+// when any of its files fails, no base file is replaced, no base in memory changes and a
+// user-facing error names the file and the reason. With confirm, a set with another number of
+// files needs the user's consent. Raises a user-facing error for an empty or damaged cabinet.
 DataSetRestore RestoreDataSet(const QString& path, bool confirm);
-// RestoreDataSet with its questions and report; the set becomes the active one unless it is a
-// large backup. True when any base was read.
+// RestoreDataSet with its questions and report; only once it has succeeded does the set become
+// the active one (unless it is a large backup). True when any base was read.
 bool OpenDataSet(const QString& path);
 
 void UseOtherDataSet();

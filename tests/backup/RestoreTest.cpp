@@ -174,7 +174,7 @@ TEST_F(Restore, KilledRestoreLeavesTheOldOrTheNewFile)
     const QString users = WriteBase(3, QStringList(300, "z kopii"));
     const QString cab = BackupOf({3});
     const QByteArray fromCopy = craft::ReadFile(users);
-    for (const char* point : {"cabinet-extract-before-rename", "cabinet-extract-after-rename"}) {
+    for (const char* point : {"restore-files-checked", "restore-copies-made", "restore-file-replaced"}) {
         SCOPED_TRACE(point);
         WriteBase(3, {"bieżący"});
         const QByteArray current = craft::ReadFile(users);
@@ -188,6 +188,6 @@ TEST_F(Restore, KilledRestoreLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(child.waitForFinished(60000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         const QByteArray after = craft::ReadFile(users);
-        EXPECT_EQ(after, QString(point).endsWith("before-rename") ? current : fromCopy);
+        EXPECT_EQ(after, QString(point) == "restore-file-replaced" ? fromCopy : current);
     }
 }

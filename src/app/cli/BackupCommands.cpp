@@ -5,8 +5,10 @@
 #include "backup/LargeCopy.h"
 #include "backup/Restore.h"
 #include "platform/Cabinet.h"
+#include "platform/FileErrors.h"
 #include "storage/BaseKinds.h"
 #include "storage/DataSet.h"
+#include "storage/ReplaceFromCabinet.h"
 #include "storage/StartupBases.h"
 #include "storage/ZunList.h"
 
@@ -49,7 +51,7 @@ int List(const QStringList& args)
     Cabinet cabinet;
     QString error;
     if (!cabinet.Load(args[0], &error)) {
-        ErrLine("Nie mogę odczytać archiwum " + args[0] + ": " + error);
+        ErrLine(error);
         return 1;
     }
     for (const CabinetEntry& entry : cabinet.Files()) {
@@ -71,7 +73,7 @@ int RestoreCommand(QStringList args)
     Cabinet cabinet;
     QString error;
     if (!cabinet.Load(cabinetPath, &error)) {
-        ErrLine("Nie mogę odczytać archiwum " + cabinetPath + ": " + error);
+        ErrLine(error);
         return 1;
     }
     const int index = cabinet.Find(name);
@@ -92,8 +94,10 @@ int RestoreCommand(QStringList args)
                 "); użyj --force, aby go zastąpić");
         return 1;
     }
-    if (!cabinet.ExtractTo(entry.name, target, &error)) {
-        ErrLine("Nie udało się odtworzyć pliku " + target + ": " + error);
+    // Checked whole (a base as a base of its kind) before it replaces the target, after its small copy.
+    RegisterBaseReaders();
+    if (!ReplaceFromCabinet(cabinet, {{entry.name, target}}, &error)) {
+        ErrLine(error + "\nPlik " + target + " pozostał bez zmian.");
         return 1;
     }
     OutLine(QFileInfo(target).absoluteFilePath() + "\t" + QString::number(entry.size));
@@ -142,16 +146,19 @@ int DataSet(const QStringList& args)
         CloseAllBases();
         return 0;
     }
-    if (!QFileInfo(path).isFile()) {
-        ErrLine("Plik nie istnieje: " + path);
+    const QString obstacle = ReadObstacle(path);
+    if (!obstacle.isEmpty()) {
+        ErrLine(ReadErrorText(path, obstacle));
         return 1;
     }
+    // All or nothing: a set that fails anywhere raises its reason, and neither a base nor the
+    // active set changes.
     const DataSetRestore result = RestoreDataSet(path, false);
     OutLine("Odczytano zestaw danych " + path);
     OutLine(QString("- baz odczytanych: %1, brakowało %2 baz.").arg(result.read).arg(result.missing));
     if (result.failed > 0)
         OutLine(QString("- baz, których nie udało się odtworzyć: %1.").arg(result.failed));
-    // As in the program: the set becomes the active one, a large backup never does.
+    // As in the program: once read, the set becomes the active one, a large backup never does.
     InitDataSets();
     SetActiveDataSet(IsBackupCabinetName(path) ? QString() : path);
     CloseAllBases();

@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/RootFolder.h"
+#include "platform/ScratchFolder.h"
 #include "storage/ZunList.h"
 
 #include <QGuiApplication>
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
         ErrLine("Nie mogę utworzyć katalogu " + RootFolder());
         return 1;
     }
+    RemoveLeftoversOfEndedProcesses();
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         PrintHelp();
         return args.isEmpty() ? 2 : 0;
