@@ -9,7 +9,7 @@
 #include "platform/FileUtils.h"
 #include "storage/BaseKinds.h"
 #include "storage/SafeFiles.h"
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 #include "storage/ZunList.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 
 #include <initializer_list>
 #include <memory>

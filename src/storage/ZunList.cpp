@@ -510,6 +510,7 @@ void tZunList::OpenBase(int kind, QString& fileName)
     } else if (!reference) {
         // The next save creates the file even when the user declines to create it now.
         FileName = path;
+        absentWhenOpened_ = true;
         if (!CommandLineTask() &&
             (SilentBaseCreation() || WarnKeyed(path + ": Nie powiodła się inicjalizacja bazy danych. Zapewne pliku nie ma jeszcze na dysku."
                              "\r\nPlik danych zostanie teraz utworzony. Następnym razem zostanie odczytany automatycznie.",

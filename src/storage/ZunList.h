@@ -202,6 +202,9 @@ private:
     // so the bytes they were read from can go.
     void RepointUndecoded(const std::vector<qint64>& positions, const QByteArray& body);
 
+    // The base was opened where its file did not exist yet: a file found there later is another
+    // program's, merged with this list's records as if it had begun empty.
+    bool absentWhenOpened_ = false;
     // Records a merge took off the list: windows may still show them, so they live on with the list.
     std::vector<Item> retired_;
     // The records of body (a whole base file's bytes, or the body of a save) at the places given.

@@ -26,6 +26,8 @@ bool tZunList::FileChangedOnDisk(const QString& fileName) const
 {
     if (!QFileInfo(fileName).isFile())
         return false;
+    if (absentWhenOpened_ && fileName == FileName)
+        return true;
     if (savedIdentity_.Exists() && fileName == savedPath_)
         return IdentityOf(fileName) != savedIdentity_;
     return FileTime != 0 && FileSize != 0 && (FileTimeOf(fileName) != FileTime || FileSizeOf(fileName) != FileSize);
@@ -74,7 +76,8 @@ tZunList::FileMerge tZunList::MergeChangesOnDisk(const QString& fileName)
 {
     if (!FileChangedOnDisk(fileName))
         return FileMerge::Unchanged;
-    if (savedPath_.isEmpty() || fileName != savedPath_)
+    const bool fromEmpty = absentWhenOpened_ && fileName == FileName;
+    if (!fromEmpty && (savedPath_.isEmpty() || fileName != savedPath_))
         return FileMerge::Unknown;
     const FileIdentity identity = IdentityOf(fileName);
     QByteArray theirsBytes;
@@ -82,12 +85,13 @@ tZunList::FileMerge tZunList::MergeChangesOnDisk(const QString& fileName)
     // A file still being written (by a program that takes no lock) is not what anybody saved.
     if (!ReadWholeFile(fileName, theirsBytes, error) || IdentityOf(fileName) != identity)
         return FileMerge::Unknown;
-    const bool changed = theirsBytes != savedBytes_;
+    const bool changed = fromEmpty || theirsBytes != savedBytes_;
     if (changed) {
         std::vector<qint64> basePlaces, theirsPlaces, oursPlaces;
         tZunStream body;
         try {
-            basePlaces = RecordPlacesIn(savedBytes_);
+            if (!fromEmpty)
+                basePlaces = RecordPlacesIn(savedBytes_);
             theirsPlaces = RecordPlacesIn(theirsBytes);
             // Every record is handed out: the merged list holds records, not places in old bytes.
             for (size_t k = 0; k < items_.size(); ++k)
@@ -104,7 +108,8 @@ tZunList::FileMerge tZunList::MergeChangesOnDisk(const QString& fileName)
         // What follows the records (a subclass's own fields) is as long in every body of this list:
         // a file with more or less there is damaged, and nothing is merged into it.
         const qint64 tail = oursBytes.size() - oursPlaces.back();
-        if (theirsBytes.size() - theirsPlaces.back() != tail || savedBytes_.size() - basePlaces.back() != tail)
+        if (theirsBytes.size() - theirsPlaces.back() != tail ||
+            (!fromEmpty && savedBytes_.size() - basePlaces.back() != tail))
             return FileMerge::Unknown;
         const auto merged =
             MergeRecords(Records(savedBytes_, basePlaces), Records(oursBytes, oursPlaces),

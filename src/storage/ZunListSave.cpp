@@ -14,7 +14,7 @@
 #include "storage/EzunException.h"
 #include "storage/SafeFiles.h"
 #include "storage/SmallCopy.h"
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 #include "storage/ZunStream.h"
 
 #include <QDir>
@@ -321,6 +321,8 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
 
 void tZunList::RememberFile(const QString& fileName, const QByteArray& bytes, const FileIdentity& identity)
 {
+    if (identity.Exists())
+        absentWhenOpened_ = false;
     savedPath_ = identity.Exists() ? fileName : QString();
     savedBytes_ = identity.Exists() ? bytes : QByteArray();
     savedIdentity_ = identity;

@@ -92,7 +92,7 @@ TEST_F(BackupCli, HostileCabinetRestoresNothing)
     craft::WriteFile(CurrentTestRoot().File("c.cab"), craft::CorruptData(bad));
     EXPECT_EQ(RunCli({"backup", "restore", CurrentTestRoot().File("c.cab"), "Użytkownicy.dat", "--force"}), 1);
     EXPECT_EQ(craft::ReadFile(users), before);
-    EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Użytkownicy.dat"});
+    EXPECT_EQ(FilesIn(DataFolder()), QStringList{"Użytkownicy.dat"});
 }
 
 TEST_F(BackupCli, DataSetWriteAndRead)

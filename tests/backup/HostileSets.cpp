@@ -88,7 +88,7 @@ QList<Case> HostileCases(const QString& setB)
 
 QStringList StrayFilesInDataFolder()
 {
-    QStringList names = QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList names = FilesIn(DataFolder());
     for (int kind : kKinds)
         names.removeAll(DefaultFileNameOfKind(kind));
     return names;

@@ -106,7 +106,7 @@ TEST_F(Restore, DamagedCabinetLeavesTheBaseAsItWas)
     EXPECT_EQ(RestoreChosenFiles(cab, LinesOf(cab)), 0);
     EXPECT_TRUE(Dialogs().Texts().join("\n").contains("Nie udało się odtworzyć pliku!"));
     EXPECT_EQ(craft::ReadFile(users), before);
-    EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Użytkownicy.dat"});
+    EXPECT_EQ(FilesIn(DataFolder()), QStringList{"Użytkownicy.dat"});
 }
 
 TEST_F(Restore, OneFileToAChosenPlace)

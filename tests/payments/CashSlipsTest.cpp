@@ -271,7 +271,7 @@ TEST_F(CashSlipTest, CliRefusesToSaveOverADamagedCashReport)
     file.close();
 
     EXPECT_EQ(RunCli(slip, &out, &err), 1);
-    EXPECT_TRUE(err.startsWith(QString::fromUtf8("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię "
+    EXPECT_TRUE(err.contains(QString::fromUtf8("Plik istnieje, ale nie mogę go otworzyć! Tworzę awaryjną kopię "
                                                  "zapasową.\n")))
         << err.toStdString();
     EXPECT_TRUE(err.contains("Nie zapisuję pliku " + report)) << err.toStdString();

@@ -120,8 +120,12 @@ TEST_F(PersonBaseTools, ClonesStayWhenTheBaseCannotBeSaved)
     for (const char* id : {"x", "a", "x"})
         users->Add(Person(id));
     ASSERT_TRUE(users->Save());
-    // Another program seems to have written the file: the user keeps its data, so the save fails.
-    users->FileSize += 1;
+    // Another program wrote bytes that are no base over the file: the user keeps them, so the save fails.
+    {
+        QFile other(users->FileName);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("inny program");
+    }
     Script().Yes().No().Yes();  // keep the result; refuse to overwrite; the emergency copy reported
     try {
         RemoveNeedlessClones(*users, [] {});

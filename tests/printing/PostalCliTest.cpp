@@ -121,7 +121,7 @@ TEST_F(PostalCliTest, WrongUseAndMissingPersons)
         {{"address-page", Path("a.pdf"), "--type", "5", "--button", "0"}, 2, {}},
         {{"address-page", Path("a.pdf"), "--type", "1"}, 2, {}},
         {{"address-page", Path("a.pdf"), "--type", "1", "--button", "0", "--letter", Path("nie-ma.txt")}, 1,
-         "Nie mogę odczytać pliku " + Path("nie-ma.txt") + "\n"},
+         "Nie mogę odczytać pliku " + Path("nie-ma.txt") + ": plik nie istnieje.\n"},
     };
     for (const Case& c : cases) {
         QString err;

@@ -4,7 +4,6 @@
 #include "storage/BaseKinds.h"
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
-#include "storage/WriterLock.h"
 #include "storage/ZunList.h"
 #include "storage/ZunStream.h"
 #include "platform/Errors.h"
@@ -34,14 +33,6 @@ protected:
 
     static QString Data(const QString& name) { return DataFolder() + name; }
 };
-
-// The files of a folder, hidden ones included, but for the writer lock that every save leaves.
-inline QStringList FilesIn(const QString& folder)
-{
-    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    files.removeAll(kWriterLockFileName);
-    return files;
-}
 
 // Builds the bytes of a stored form field by field, little-endian, as the layouts describe them.
 class Bytes {

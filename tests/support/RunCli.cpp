@@ -4,16 +4,15 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 int RunCli(const QStringList& args, QString* out, QString* err)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VENDROLA_ROOT", CurrentTestRoot().Path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove("XDG_RUNTIME_DIR");  // as under cron or a plain root shell
-    process.setProcessEnvironment(env);
-    process.start(VENDROLA_CLI, args);
+    process.setProcessEnvironment(CliEnvironment());
+    process.start(CliPath(), args);
     if (!process.waitForFinished(120000))
         return -1;
     if (out)
@@ -21,4 +20,49 @@ int RunCli(const QStringList& args, QString* out, QString* err)
     if (err)
         *err = QString::fromUtf8(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString CliPath() { return VENDROLA_CLI; }
+
+QProcessEnvironment CliEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VENDROLA_ROOT", CurrentTestRoot().Path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("XDG_RUNTIME_DIR");  // as under cron or a plain root shell
+    return env;
+}
+
+QStringList RunShellsAtOnce(const QStringList& scripts)
+{
+    std::vector<std::unique_ptr<QProcess>> shells;
+    QProcessEnvironment env = CliEnvironment();
+    env.insert("CLI", CliPath());
+    for (const QString& script : scripts) {
+        auto shell = std::make_unique<QProcess>();
+        shell->setProcessEnvironment(env);
+        shell->setWorkingDirectory(CurrentTestRoot().Path());
+        shell->start("bash", {"-c", script});
+        shells.push_back(std::move(shell));
+    }
+    QStringList outputs;
+    for (auto& shell : shells) {
+        if (!shell->waitForFinished(600000))
+            ADD_FAILURE() << "a shell did not end within 10 minutes";
+        outputs << QString::fromUtf8(shell->readAllStandardOutput());
+    }
+    return outputs;
+}
+
+QStringList SavedLines(const QString& output)
+{
+    QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+    lines.removeAll(QString::fromUtf8("BŁĄD"));
+    return lines;
+}
+
+int WriterRuns(int fallback)
+{
+    const int asked = qEnvironmentVariableIntValue("VENDROLA_WRITERS_RUNS");
+    return asked > 0 ? asked : fallback;
 }

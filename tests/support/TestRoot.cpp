@@ -1,8 +1,10 @@
 #include "TestRoot.h"
 
 #include "platform/Registry.h"
+#include "platform/WriterLock.h"
 #include "platform/RootFolder.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,3 +47,10 @@ void EndTestRoot()
 
 NobodyToAsk::NobodyToAsk() { InstallDialogs(nullptr); }
 NobodyToAsk::~NobodyToAsk() { InstallDialogs(CurrentTestRoot().SharedDialogs()); }
+
+QStringList FilesIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    files.removeAll(kWriterLockFileName);
+    return files;
+}

@@ -29,6 +29,9 @@ private:
 
 TestRoot& CurrentTestRoot();
 
+// The files of a folder by name, hidden ones included, but for the writer lock every save leaves.
+QStringList FilesIn(const QString& folder);
+
 // While it lives, nobody answers: no dialog seam is installed, as in a command-line run.
 class NobodyToAsk {
 public:

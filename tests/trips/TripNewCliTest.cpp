@@ -12,9 +12,12 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "text/DateText.h"
+#include "trips/TDelegacja.h"
 #include "trips/TripBase.h"
+#include "trips/TripJournal.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,4 +142,45 @@ TEST(TripNewCli, WrongArgumentsAndMissingPersonsCreateNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + DefaultFileNameOfKind(kTripBaseKind)));
+}
+
+// Two processes at once, one importing contractors and one making trips in the same data folder:
+// every person and every trip reported saved is there, and no trip number is given twice.
+TEST(TripNewCli, PersonsAndTripsAddedAtOnceAreAllKept)
+{
+    WritePersonBases();
+    const int runs = WriterRuns(25);
+    for (int i = 1; i <= runs; ++i) {
+        QFile csv(CurrentTestRoot().File(QString("osoba%1.csv").arg(i)));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(QString("k%1;Firma %1;Jan Kowalski %1\r\n").arg(i).toUtf8());
+    }
+    const QString contractors = DataFolder() + DefaultFileNameOfKind(kContractorsKind);
+    const QString persons = QString("for i in $(seq 1 %1); do"
+                                    "  if \"$CLI\" persons-import '%2' osoba$i.csv >/dev/null; then echo k$i; else echo BŁĄD; fi;"
+                                    "done")
+                                .arg(runs)
+                                .arg(contractors);
+    const QString trips = QString("for i in $(seq 1 %1); do"
+                                  "  \"$CLI\" trip-new --employer 2 --employee 1 --from 2024-05-06 --to 2024-05-08"
+                                  "    --dest \"Gdańsk $i\" --pdf d$i.pdf || echo BŁĄD;"
+                                  "done")
+                              .arg(runs);
+    const QStringList outputs = RunShellsAtOnce({persons, trips});
+    EXPECT_EQ(SavedLines(outputs[0]).size(), runs);
+    EXPECT_EQ(SavedLines(outputs[1]).size(), runs);
+
+    EXPECT_EQ(ReadBase(kContractorsKind)->Count(), 1 + runs) << "the employee and every one imported";
+    const auto tripBase = ReadBase(kTripBaseKind);
+    QSet<QString> numbers;
+    for (int k = 0; k < tripBase->Count(); ++k)
+        if (const auto* trip = tripBase->ViewAs<TDelegacja>(k))
+            numbers.insert(trip->Numer());
+    EXPECT_EQ(tripBase->Count(), runs);
+    EXPECT_EQ(numbers.size(), runs) << "a trip number given twice";
+    const auto journal = ReadBase(kJournalBaseKind);
+    int recorded = 0;
+    for (int k = 0; k < journal->Count(); ++k)
+        recorded += journal->ViewAs<TDziennikItem>(k)->Kind() == kTripJournalKind;
+    EXPECT_EQ(recorded, runs);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/Messages.h"
 #include "platform/RootFolder.h"
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 #include "storage/ZunList.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // "dbf-fields" and "dbf-import": persons from a dBase table, as the import wizard takes them.
 #include "CliCommand.h"
 
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 
 #include "persons/DbfImport.h"
 #include "platform/Errors.h"

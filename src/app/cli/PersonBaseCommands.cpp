@@ -14,7 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/FileErrors.h"
 #include "storage/BaseKinds.h"
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 

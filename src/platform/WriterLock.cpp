@@ -1,4 +1,4 @@
-#include "storage/WriterLock.h"
+#include "platform/WriterLock.h"
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
