@@ -8,6 +8,7 @@
 #include "payments/TDziennikItem.h"
 #include "persons/PersonTexts.h"
 #include "platform/Cp1250.h"
+#include "platform/FaultPoint.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSettings.h"
@@ -170,6 +171,7 @@ TDziennikItem* IssueCashSlip(const CashSlip& proposed, bool print)
             slip.numberText = SlipNumberText(slip.kw, next, slip.date);
         }
         CommitSlipCounter(slip.kw, slip.counter);
+        FaultPoint("slip-number-given");
     }
     auto giveBack = [&] {
         BaseChange change({&JournalBase(), &CashReportBase()});

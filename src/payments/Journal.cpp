@@ -3,6 +3,7 @@
 #include "payments/SlipBooks.h"
 #include "payments/TDziennikItem.h"
 #include "persons/TDane.h"
+#include "platform/FaultPoint.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
 #include "storage/BaseKinds.h"
@@ -122,6 +123,7 @@ TDziennikItem* AddJournalEntry(const JournalEntryData& data)
 
     // A document the bases could not keep is not reported as recorded.
     const bool cashSaved = !slip || CashReportBase().Save();
+    FaultPoint("journal-cash-report-saved");
     if (!home.Save() || !cashSaved)
         RaiseUserError("Nie udało się zapisać wpisu w " + QString(slip ? "dzienniku i raporcie kasowym" : "dzienniku") +
                        ": " + added->Number() + " " + added->Title() + "\r\n" + LastStorageError());

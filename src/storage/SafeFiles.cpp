@@ -1,10 +1,10 @@
 #include "storage/SafeFiles.h"
 
+#include "platform/Errors.h"
+#include "platform/FaultPoint.h"
+#include "platform/FileErrors.h"
 #include "platform/RegularFile.h"
 #include "storage/ZunStream.h"
-
-#include "platform/Errors.h"
-#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,12 @@ QSet<QString>& InUse()
     return paths;
 }
 
+// Each step is also a fault point, so that a test can kill a whole program there.
 void ReachStep(const char* step)
 {
     if (g_stepHook)
         g_stepHook(QString::fromLatin1(step));
+    FaultPoint(step);
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }

@@ -6,6 +6,7 @@
 #include "persons/TSkarboweDane.h"
 #include "platform/Messages.h"
 #include "platform/Clock.h"
+#include "platform/FaultPoint.h"
 #include "platform/Settings.h"
 #include "storage/BaseChange.h"
 #include "storage/ZunItem.h"
@@ -205,6 +206,7 @@ TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZu
     SaveAllBases();
     if (!TripBase().Save())
         RaiseUserError("Nie udało się zapisać delegacji " + number + ".\r\n" + LastStorageError());
+    FaultPoint("trip-saved");
     RecordTripInJournal(*added, form.nieDrukuj);
     form.numer += 1;
     // The counter is kept at once, so a number is never given twice even if the dialog goes down.

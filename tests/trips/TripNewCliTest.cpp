@@ -1,6 +1,7 @@
 #include "RunCli.h"
 #include "TestRoot.h"
 #include "TripFixtures.h"
+#include "TripCliBases.h"
 
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
@@ -21,43 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::shared_ptr<tZunItem> Person(const TDane& data, const QString& position = {})
-{
-    auto person = std::make_shared<tZunItem>();
-    SetDane(*person, data);
-    TSkarboweDane tax;
-    tax.Stanowisko = position;
-    SetSkarbowe(*person, tax);
-    return person;
-}
-
-// A users base with two firms (the second one is the employer of the tests) and a contractors base
-// with the employee, written into the test's data folder.
-void WritePersonBases()
-{
-    RegisterStorageRecordClasses();
-    tZunList users;
-    TDane other = SampleEmployer();
-    other.Nazwa = other.Firma = "Inna firma";
-    other.Miasto = "Lublin";
-    users.Add(Person(other));
-    users.Add(Person(SampleEmployer()));
-    ASSERT_TRUE(users.SaveToFile(DataFolder() + DefaultFileNameOfKind(kUsersKind), false));
-    tZunList contractors;
-    contractors.Add(Person(SampleEmployee(), "kierowca"));
-    ASSERT_TRUE(contractors.SaveToFile(DataFolder() + DefaultFileNameOfKind(kContractorsKind), false));
-}
-
-std::unique_ptr<tZunList> ReadBase(int kind)
-{
-    RegisterTripsModule();
-    RegisterPaymentsModule();
-    auto list = std::make_unique<tZunList>();
-    QString error;
-    EXPECT_TRUE(list->ParseFile(DataFolder() + DefaultFileNameOfKind(kind), &error)) << error.toStdString();
-    return list;
-}
-
 QString RealToday() { return ShortDate(DayNumber(QDate::currentDate())); }
 }  // namespace
 
