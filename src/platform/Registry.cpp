@@ -7,8 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 QString NormaliseKey(QString key)
@@ -118,10 +120,32 @@ RegistryRoot RegistryRootOf(int number)
     return number >= 1 && number <= 4 ? RegistryRoot(number) : RegistryRoot::ClassesRoot;
 }
 
+namespace {
+// What tells that another program has written the file since: its inode, size and time to the
+// nanosecond (every write replaces the file by rename).
+std::array<qint64, 4> StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+}  // namespace
+
 RegistryStore::RegistryStore(QString filePath) : path_(std::move(filePath)) { Load(); }
+
+void RegistryStore::CatchUp()
+{
+    if (StampOf(path_) == stamp_)
+        return;
+    keys_.clear();
+    unreadable_.clear();
+    Load();
+}
 
 void RegistryStore::Load()
 {
+    stamp_ = StampOf(path_);
     // The settings and the remembered window fields of one program family: a few hundred kilobytes
     // after years of use; 16 MB is no registry file.
     constexpr qint64 kRegistryFileLimit = qint64(16) << 20;
@@ -167,7 +191,10 @@ bool RegistryStore::Save()
     }
     // Under a temporary name carrying the process id, so that what a killed write leaves is removed
     // at the next start (RemoveLeftoversOfEndedProcesses).
-    return ReplaceFileByRename(path_, text.toUtf8(), &lastError_, "registry-before-rename");
+    const bool written = ReplaceFileByRename(path_, text.toUtf8(), &lastError_, "registry-before-rename");
+    if (written)
+        stamp_ = StampOf(path_);
+    return written;
 }
 
 bool RegistryStore::KeyExists(const QString& key) const { return keys_.contains(NormaliseKey(key)); }
@@ -236,6 +263,8 @@ RegistryStore& Registry(RegistryRoot root)
     auto& store = open.stores[root];
     if (!store)
         store = std::make_unique<RegistryStore>(RegistryFolder() + FileNameOf(root));
+    else
+        store->CatchUp();
     return *store;
 }
 

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // A registry in the manner of Windows, kept as one text file per root in the root folder's
 // "rejestr" folder. Keys ("Software\ZUN\Rivazedur") and value names are matched without regard to
@@ -32,6 +33,9 @@ public:
     bool DeleteKey(const QString& key);  // with its subkeys
     QString LastError() const { return lastError_; }
     QString FilePath() const { return path_; }
+    // Reads the file again when another program wrote it since this store last read or wrote it,
+    // so that no write puts back what this store remembered over what the other one changed.
+    void CatchUp();
 
 private:
     struct Key {
@@ -43,6 +47,7 @@ private:
     QString path_;
     QMap<QString, Key> keys_;  // lower-case key path with "\" separators
     QString lastError_;
+    std::array<qint64, 4> stamp_{};
     // The file is there but could not be read: it is never written over with what little the
     // store holds.
     QString unreadable_;

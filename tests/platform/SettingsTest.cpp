@@ -82,6 +82,23 @@ TEST(Registry, ValuesWithLineBreaksAndSeparatorsRoundTrip)
     EXPECT_EQ(ReadSetting("Sekcja", "na=zwa", ""), tricky);
 }
 
+TEST(Registry, AnotherProgramsWritesAreSeenAndKept)
+{
+    // Two programs on one root: each writes its own value; neither puts back its memory over the other's.
+    WriteSetting("Main", "nasze", "1");
+    RegistryStore other(RegistryFolder() + "current_user.reg");
+    RegistryValue two;
+    two.text = "2";
+    ASSERT_TRUE(other.Set(SettingsKey("Main"), "ich", two));
+    EXPECT_EQ(ReadSetting("Main", "ich", "brak"), "2");
+    WriteSetting("Main", "nasze", "3");
+    RegistryStore again(RegistryFolder() + "current_user.reg");
+    const RegistryValue* theirs = again.Find(SettingsKey("Main"), "ich");
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->text, "2");
+    EXPECT_EQ(ReadSetting("Main", "nasze", "brak"), "3");
+}
+
 TEST(Registry, DamagedFileFallsBackToDefaults)
 {
     WriteSetting("Main", "ok", "1");
