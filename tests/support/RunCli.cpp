@@ -13,13 +13,17 @@ int RunCli(const QStringList& args, QString* out, QString* err)
     QProcess process;
     process.setProcessEnvironment(CliEnvironment());
     process.start(CliPath(), args);
-    if (!process.waitForFinished(120000))
-        return -1;
+    const bool finished = process.waitForFinished(120000);
     if (out)
         *out = QString::fromUtf8(process.readAllStandardOutput());
     if (err)
         *err = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (finished && process.exitStatus() == QProcess::NormalExit)
+        return process.exitCode();
+    // Why there is no exit code, for the test's failure message.
+    if (err)
+        *err += QString("\n(vendrola-cli: %1, %2)").arg(finished ? "zakończony sygnałem" : "nie skończył się", process.errorString());
+    return -1;
 }
 
 QString CliPath() { return VENDROLA_CLI; }
