@@ -11,6 +11,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/Settings.h"
 #include "platform/ShellFolders.h"
+#include "platform/WriterLock.h"
 #include "storage/BaseKinds.h"
 #include "storage/SmallCopyPruning.h"
 #include "text/DateText.h"
@@ -118,6 +119,11 @@ LargeCopyResult BuildLargeCopy(const QString& path, const QStringList& files)
     try {
         if (files.isEmpty())
             throw std::runtime_error("Nie ma żadnych plików danych do skopiowania");
+        // The files are copied and compared with the copy as one set: nobody saves them meanwhile.
+        QStringList folders;
+        for (const QString& f : files)
+            folders << FolderOfFile(f);
+        const auto locks = LockFolders(folders);
         ShowStatus("Wykonuję " + path);
         if (!BuildCabinet(path, files, [](qint64 done, qint64 total) { ShowProgress(done, total); }, &result.error)) {
             LogBackup("Cabber: ERROR");
@@ -133,7 +139,7 @@ LargeCopyResult BuildLargeCopy(const QString& path, const QStringList& files)
         }
     } catch (const std::exception& e) {
         LogBackup("Cabber: ERROR");
-        result.error = QString::fromUtf8(e.what());
+        result.error = WithoutMarkers(QString::fromUtf8(e.what()));
         return result;
     }
     LogBackup("Cabber: CREATED");

@@ -146,6 +146,20 @@ WriterLock::~WriterLock()
 
 QString FolderOfFile(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
 
+std::vector<std::unique_ptr<WriterLock>> LockFolders(QStringList folders)
+{
+    QStringList keys;
+    for (const QString& folder : folders)
+        if (QFileInfo(folder).isDir())
+            keys << KeyOf(folder);
+    keys.removeDuplicates();
+    keys.sort();
+    std::vector<std::unique_ptr<WriterLock>> locks;
+    for (const QString& key : keys)
+        locks.push_back(std::make_unique<WriterLock>(key));
+    return locks;
+}
+
 bool HoldsWriterLock(const QString& folder)
 {
     const auto it = HeldLocks().find(KeyOf(folder));

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
 
 // One writer at a time in a data folder. Whoever applies a change to the bases (a command's whole
 // run; in the window, the moment a change is applied and saved) holds an exclusive advisory lock of
@@ -27,8 +30,11 @@ private:
     QString key_;
 };
 
-// The lock of the folder that holds a base file.
+// The folder that holds a file, whose lock a change of the file takes.
 QString FolderOfFile(const QString& fileName);
+// The locks of the folders that exist among these, taken in one order (by name), so that two
+// writers taking several never wait for each other crosswise. Raises as WriterLock does.
+std::vector<std::unique_ptr<WriterLock>> LockFolders(QStringList folders);
 // Whether this process holds the lock of folder now.
 bool HoldsWriterLock(const QString& folder);
 // Who holds the lock of folder, as its file tells ("" when nobody ever took it).

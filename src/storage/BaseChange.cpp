@@ -2,19 +2,15 @@
 
 #include "storage/ZunList.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 BaseChange::BaseChange(std::initializer_list<tZunList*> bases)
 {
     QStringList folders;
     for (tZunList* base : bases)
-        if (base && !base->FileName.isEmpty() && QFileInfo(FolderOfFile(base->FileName)).isDir() &&
-            !folders.contains(FolderOfFile(base->FileName)))
+        if (base && !base->FileName.isEmpty())
             folders << FolderOfFile(base->FileName);
-    folders.sort();
-    for (const QString& folder : folders)
-        locks_.push_back(std::make_unique<WriterLock>(folder));
+    locks_ = LockFolders(folders);
     for (tZunList* base : bases)
         if (base)
             base->CatchUpWithFile();

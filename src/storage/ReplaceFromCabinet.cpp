@@ -2,10 +2,13 @@
 
 #include "platform/Cabinet.h"
 #include "platform/Clock.h"
+#include "platform/Errors.h"
 #include "platform/FaultPoint.h"
 #include "platform/FileErrors.h"
 #include "platform/FileUtils.h"
+#include "platform/Messages.h"
 #include "platform/Temporaries.h"
+#include "platform/WriterLock.h"
 #include "storage/BaseKinds.h"
 #include "storage/SafeFiles.h"
 #include "storage/SmallCopy.h"
@@ -18,6 +21,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 // The temporaries unpacked so far; whatever was not renamed into place goes when this does.
@@ -101,6 +106,16 @@ void PutBack(const QList<CabinetFileTarget>& files, const QList<Before>& before,
 
 bool ReplaceFromCabinet(const Cabinet& cabinet, const QList<CabinetFileTarget>& files, QString* error)
 {
+    // No other program saves into these folders while their files are replaced.
+    QStringList folders;
+    for (const CabinetFileTarget& f : files)
+        folders << FolderOfFile(f.target);
+    std::vector<std::unique_ptr<WriterLock>> locks;
+    try {
+        locks = LockFolders(folders);
+    } catch (const ZunError& e) {
+        return Fail(error, WithoutMarkers(e.Text()));
+    }
     for (const CabinetFileTarget& f : files) {
         const QString obstacle = cabinet.ExtractObstacle(f.name, f.target);
         if (!obstacle.isEmpty())

@@ -70,7 +70,7 @@ bool LockFolderOf(const QString& fileName, std::optional<WriterLock>& lock)
     try {
         lock.emplace(FolderOfFile(fileName));
     } catch (const ZunError& e) {
-        LastStorageError() = e.Text().startsWith('%') ? e.Text().mid(1) : e.Text();
+        LastStorageError() = WithoutMarkers(e.Text());
         Warn("%" + LastStorageError());
         return false;
     }

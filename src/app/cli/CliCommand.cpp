@@ -7,7 +7,6 @@
 #include "platform/WriterLock.h"
 #include "storage/ZunList.h"
 
-#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -78,11 +77,17 @@ std::unique_ptr<tZunList> ReadBaseFile(const QString& path)
     return list;
 }
 
-void LockFolderForThisRun(const QString& folder)
+void LockFolderForThisRun(const QString& folder) { LockFoldersForThisRun({folder}); }
+
+void LockFoldersForThisRun(const QStringList& folders)
 {
     static std::vector<std::unique_ptr<WriterLock>> held;
-    if (!HoldsWriterLock(folder) && QFileInfo(folder).isDir())
-        held.push_back(std::make_unique<WriterLock>(folder));
+    QStringList wanted;
+    for (const QString& folder : folders)
+        if (!HoldsWriterLock(folder))
+            wanted << folder;
+    for (auto& lock : LockFolders(wanted))
+        held.push_back(std::move(lock));
 }
 
 void LockBasesForThisRun()
@@ -91,8 +96,5 @@ void LockBasesForThisRun()
     for (tZunList* base : OpenBases())
         if (!base->FileName.isEmpty())
             folders << FolderOfFile(base->FileName);
-    folders.removeDuplicates();
-    folders.sort();  // the order every writer takes them in
-    for (const QString& folder : folders)
-        LockFolderForThisRun(folder);
+    LockFoldersForThisRun(folders);
 }

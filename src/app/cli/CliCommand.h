@@ -42,6 +42,7 @@ int UsageError(const CliCommand& command);
 std::unique_ptr<tZunList> ReadBaseFile(const QString& path);
 // Holds the writer lock of folder to the end of the run (a command that changes bases there).
 void LockFolderForThisRun(const QString& folder);
+void LockFoldersForThisRun(const QStringList& folders);
 // The same for the data folder and the folder of every opened base.
 void LockBasesForThisRun();
 
