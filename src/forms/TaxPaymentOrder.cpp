@@ -33,6 +33,11 @@ QString AccountOf(const TaxPaymentOrder& o)
     return (o.typeLetter == 'N' || o.typeLetter == 'P') ? TaxMicroAccount(o.identifier) : QString();
 }
 
+QString PrintedAccountOf(const TaxPaymentOrder& o)
+{
+    return o.microAccount || !IsTaxKind(o.kind) ? AccountOf(o) : TaxFormAccount(AccountOf(o), o.recipient);
+}
+
 QString JournalTitleOf(const TaxPaymentOrder& o)
 {
     if (o.microAccount)
@@ -72,8 +77,8 @@ QString TaxPageProblem(const TaxPaymentOrder& o, TaxWizardPage page)
     case TaxWizardPage::Office:
         if (o.recipient.Nazwa.trimmed().isEmpty() && AccountOf(o).trimmed().isEmpty())
             return "Musisz wybrać odbiorcę przelewu!!";
-        if (!IsUsableAccount(AccountOf(o)))
-            return "Numer konta na przelewie nie jest prawidłowy!\r\n" + AccountOf(o);
+        if (const QString account = PrintedAccountOf(o); !IsUsableAccount(account))
+            return "Numer konta na przelewie nie jest prawidłowy!\r\n" + account;
         return {};
     case TaxWizardPage::Payment: {
         if (PrintedSymbolOf(o).isEmpty())

@@ -39,6 +39,8 @@ QString PrintedIdentifierOf(const TaxPaymentOrder& order);
 // The account the payment goes to: the micro-account of the identifier (NIP or PESEL) or the
 // account shown.
 QString AccountOf(const TaxPaymentOrder& order);
+// The account printed on the form: AccountOf, on the tax forms completed from the recipient's.
+QString PrintedAccountOf(const TaxPaymentOrder& order);
 // The journal's title: symbol, period and obligation; for a micro-account payment the tax title.
 QString JournalTitleOf(const TaxPaymentOrder& order);
 

@@ -259,7 +259,7 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
     if (request.localTransport) {
         for (const PerDiemDay& day : r.days) {
             const QDate date = DateOfMinute(MinuteOf(day.start));
-            r.dojazdyRyczalt += Percent(day.rate, look.Value("dojazdy-ryczalt-procent", date));
+            r.dojazdyRyczalt += RoundToGrosze(Percent(day.rate, look.Value("dojazdy-ryczalt-procent", date)));
         }
         r.breakdown << QString("Dojazdy - ryczałt: %1 %2 po %3% diety = %4")
                            .arg(r.startedDays)
