@@ -7,6 +7,9 @@
 #include "payments/Journal.h"
 #include "payments/TaxPayment.h"
 #include "platform/Messages.h"
+#include "persons/NumberChecks.h"
+#include "persons/TUrzadSkarbowy.h"
+#include "persons/TaxOffices.h"
 #include "printing/PrintJob.h"
 
 namespace {
@@ -30,12 +33,29 @@ QString AccountOf(const TaxPaymentOrder& o)
     return (o.typeLetter == 'N' || o.typeLetter == 'P') ? TaxMicroAccount(o.identifier) : QString();
 }
 
+QString PrintedAccountOf(const TaxPaymentOrder& o)
+{
+    return o.microAccount || !IsTaxKind(o.kind) ? AccountOf(o) : TaxFormAccount(AccountOf(o), o.recipient);
+}
+
 QString JournalTitleOf(const TaxPaymentOrder& o)
 {
     if (o.microAccount)
         return TaxTransferTitle(o.typeLetter, o.identifier, PrintedPeriodOf(o), PrintedSymbolOf(o),
                                 PrintedObligationOf(o));
     return PrintedSymbolOf(o) + ' ' + PrintedPeriodOf(o) + ' ' + PrintedObligationOf(o);
+}
+
+TaxPayerNipCheck CheckTaxPayerNip(const QString& nip)
+{
+    if (DigitsOf(nip).size() <= 2)
+        return {"Podaj NIP!...", false, nullptr};
+    // The prefix of a mistyped NIP may belong to any office: none is shown or chosen for it.
+    if (!IsValidNip(nip))
+        return {"BŁĘDNY NIP", true, nullptr};
+    const TUrzadSkarbowy* office = FindTaxOfficeByNip(nip);
+    return {office ? QString("%1, %2").arg(office->Nazwa, office->Miasto) : QString("Nie rozpoznałem urzędu skarbowego."),
+            false, office};
 }
 
 QString TaxPageProblem(const TaxPaymentOrder& o, TaxWizardPage page)
@@ -48,6 +68,8 @@ QString TaxPageProblem(const TaxPaymentOrder& o, TaxWizardPage page)
             return "Musisz podać nazwę dłużnika!\r\nDłużnik to ten, kto składa przelew - czyli płaci.";
         if (!IsValidTaxIdentifier(o.typeLetter, o.identifier))
             return "Wpisz prawidłowy identyfikator!";
+        if (!o.cash && !o.payer.Konto.trimmed().isEmpty() && !IsUsableAccount(o.payer.Konto))
+            return "Numer konta płatnika nie jest prawidłowy!\r\n" + o.payer.Konto;
         if (o.microAccount && AccountOf(o).isEmpty())
             return "Mikrorachunek podatkowy wylicza się z NIP-u albo PESEL-u: wybierz jeden z nich jako "
                    "identyfikator!";
@@ -55,6 +77,8 @@ QString TaxPageProblem(const TaxPaymentOrder& o, TaxWizardPage page)
     case TaxWizardPage::Office:
         if (o.recipient.Nazwa.trimmed().isEmpty() && AccountOf(o).trimmed().isEmpty())
             return "Musisz wybrać odbiorcę przelewu!!";
+        if (const QString account = PrintedAccountOf(o); !IsUsableAccount(account))
+            return "Numer konta na przelewie nie jest prawidłowy!\r\n" + account;
         return {};
     case TaxWizardPage::Payment: {
         if (PrintedSymbolOf(o).isEmpty())

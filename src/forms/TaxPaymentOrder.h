@@ -5,6 +5,7 @@
 #include <QString>
 
 class TDziennikItem;
+class TUrzadSkarbowy;
 
 // Completing a payment of the tax wizard: the checks of its pages, the form print and the journal
 // entry. Besides the tax forms (36, 37, 40) a tax may go to the taxpayer's micro-account on an
@@ -38,12 +39,24 @@ QString PrintedIdentifierOf(const TaxPaymentOrder& order);
 // The account the payment goes to: the micro-account of the identifier (NIP or PESEL) or the
 // account shown.
 QString AccountOf(const TaxPaymentOrder& order);
+// The account printed on the form: AccountOf, on the tax forms completed from the recipient's.
+QString PrintedAccountOf(const TaxPaymentOrder& order);
 // The journal's title: symbol, period and obligation; for a micro-account payment the tax title.
 QString JournalTitleOf(const TaxPaymentOrder& order);
 
 // The wizard's pages and the message that keeps the user on one ("" when it may be left).
 enum class TaxWizardPage { Form, Payer, Office, Payment };
 QString TaxPageProblem(const TaxPaymentOrder& order, TaxWizardPage page);
+
+// The line under the payer's NIP on the page "Płatnik": "Podaj NIP!..." for two digits or fewer,
+// "BŁĘDNY NIP" (marked, no office) for a NIP failing its check digit, otherwise the office found
+// for it ("name, city") or "Nie rozpoznałem urzędu skarbowego.".
+struct TaxPayerNipCheck {
+    QString line;
+    bool invalid = false;
+    const TUrzadSkarbowy* office = nullptr;
+};
+TaxPayerNipCheck CheckTaxPayerNip(const QString& nip);
 
 struct TaxPaymentResult {
     bool printed = false;     // the form reached the printer or a PDF

@@ -4,21 +4,29 @@
 #include "forms/PaymentPrintData.h"
 #include "payments/PaymentAmount.h"
 #include "persons/AccountNumber.h"
+#include "persons/NumberChecks.h"
 #include "platform/Messages.h"
 
 bool IsUsableAccount(const QString& account)
 {
+    if (!IsValidAccountNumber(account))
+        return false;
     const TBankSkladnikiNumeruKonta parts = SplitAccountNumber(account);
     return !parts.NumerBanku.isEmpty() && parts.NumerBanku != "?";
+}
+
+void CheckAccountOf(const QString& whose, const QString& account)
+{
+    if (!account.trimmed().isEmpty() && !IsUsableAccount(account))
+        RaiseUserError("Numer konta " + whose + " nie jest prawidłowy!\r\n" + account +
+                       "\r\nSprawdź go: takie zlecenie płatnicze zostałoby odrzucone.");
 }
 
 void CheckRecipientAccount(const QString& account)
 {
     if (account.trimmed().isEmpty())
         RaiseUserError("Musisz podać numer konta i bank wierzyciela!");
-    if (!IsUsableAccount(account))
-        RaiseUserError("Numer konta wierzyciela nie jest prawidłowy!\r\n" + account +
-                       "\r\nSprawdź go: takie zlecenie płatnicze zostałoby odrzucone.");
+    CheckAccountOf("wierzyciela", account);
 }
 
 void CheckFormTitle(const QString& title)
@@ -43,6 +51,6 @@ void CheckTransferForPrint(const PaymentPrintData& payment)
     CheckRecipientAccount(payment.recipient.Konto);
     CheckFormTitle(payment.title);
     CheckFormAmount(payment);
-    if (!payment.cash && !payment.issuer.Konto.trimmed().isEmpty() && !IsUsableAccount(payment.issuer.Konto))
-        RaiseUserError("Numer konta dłużnika nie jest prawidłowy!\r\n" + payment.issuer.Konto);
+    if (!payment.cash)
+        CheckAccountOf("dłużnika", payment.issuer.Konto);
 }

@@ -1,5 +1,6 @@
 #include "forms/ZusPayment.h"
 
+#include "forms/TransferChecks.h"
 #include "forms/TransferOrder.h"
 #include "forms/ZusForms.h"
 #include "forms/PaymentPrintData.h"
@@ -153,6 +154,8 @@ void CheckZusPayment(const ZusPaymentForm& form)
         RaiseUserError("Musisz wybrać użytkownika");
     if (!ZusNipAccepted(form))
         RaiseUserError("Musisz podać NIP płatnika!");
+    if (!form.cash)
+        CheckAccountOf("płatnika", form.payer.Konto);
     if (!ZusIdentifierAccepted(form))
         RaiseUserError("Musisz podać identyfikator uzupełniający!");
     if (!form.checked[0] && !form.checked[1] && !form.checked[2])
@@ -227,14 +230,20 @@ bool CompleteZusPayment(const ZusPaymentForm& form)
 
 void CheckZusNrsAccount(const QString& account, const TDane& payer)
 {
-    const QString digits = DigitsOf(account);
-    if (digits.size() != 26 || !IsValidIban("PL" + digits))
+    switch (NrsFaultOf(account)) {
+    case NrsFault::CheckDigits:
         RaiseUserError("Podaj numer rachunku składkowego (NRS): 26 cyfr z poprawnymi cyframi kontrolnymi.");
-    if (digits.mid(2, 8) != QLatin1String(kZusNrsSortCode))
+    case NrsFault::SortNumber:
         RaiseUserError(QString("To nie jest numer rachunku składkowego ZUS: cyfry od 3. do 10. muszą być %1.")
-                           .arg(kZusNrsSortCode));
+                           .arg(kNrsSortNumber));
+    case NrsFault::FixedPart:
+        RaiseUserError(QString("To nie jest numer rachunku składkowego ZUS: cyfry od 11. do 13. muszą być %1.")
+                           .arg(kNrsFixedPart));
+    case NrsFault::None:
+        break;
+    }
     const QString nip = DigitsOf(payer.NIP);
-    if (IsValidNip(payer.NIP) && digits.right(10) != nip)
+    if (IsValidNip(payer.NIP) && DigitsOf(account).right(10) != nip)
         RaiseUserError("Numer rachunku składkowego nie zawiera NIP płatnika (" + nip +
                        ").\r\nSprawdź numer w informacji z ZUS.");
 }

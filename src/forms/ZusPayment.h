@@ -79,13 +79,13 @@ QString ZusEntryTitle(const ZusPaymentForm& form);
 bool CompleteZusPayment(const ZusPaymentForm& form);
 
 // Since 1 January 2018 every contribution goes in one ordinary transfer to the payer's own
-// contribution account ("numer rachunku składkowego", NRS), which ZUS assigns: 26 digits whose
-// third to tenth digits are ZUS's number 60000002 and, for a payer identified by NIP, whose last ten
+// contribution account ("numer rachunku składkowego", NRS), which ZUS assigns: a Polish account
+// passing IsValidNrs (persons/NumberChecks.h) and, for a payer identified by NIP, whose last ten
 // digits are the payer's NIP (ZUS's information on the e-składka, published 2017-2018).
-inline constexpr const char* kZusNrsSortCode = "60000002";
 inline constexpr const char* kZusRecipientName = "Zakład Ubezpieczeń Społecznych";
 
-// Refuses (user error) an account that is not a contribution account of this payer.
+// Refuses (user error) an account that is not a contribution account of this payer, naming the
+// field ("numer rachunku składkowego") and what is wrong with it.
 void CheckZusNrsAccount(const QString& account, const TDane& payer);
 
 struct ZusNrsTransfer {

@@ -1,5 +1,7 @@
 #include "payments/LateInterest.h"
 
+#include "payments/InterestThreshold.h"
+
 #include "platform/Clock.h"
 #include "platform/Cp1250.h"
 #include "platform/Messages.h"
@@ -192,11 +194,17 @@ double TaxRateOn(const QList<InterestRateSlot>& table, int yyyymmdd)
     return rate;
 }
 
-Money LateInterest(Money amount, double deadline, double paymentDate, const QList<InterestRateSlot>& taxRates)
+namespace {
+// The interest in 1/10000 zł is InterestSum / kSumPerUnit.
+constexpr __int128 kSumPerUnit = __int128(100) * 10000 * 365;
+
+// Sum of amount (1/10000 zł) x days x rate (1/10000 %) over the periods of one rate, the days from
+// the day after the deadline to the payment day inclusive; 0 when nothing is late.
+__int128 InterestSum(Money amount, double deadline, double paymentDate, const QList<InterestRateSlot>& taxRates)
 {
     const int first = int(deadline) + 1, last = int(paymentDate);
     if (int(deadline) <= 0 || last < first || amount.Units() <= 0)
-        return {};
+        return 0;
     // The rate changes inside the period, in date order.
     QList<InterestRateSlot> changes;
     for (const InterestRateSlot& s : taxRates)
@@ -204,7 +212,6 @@ Money LateInterest(Money amount, double deadline, double paymentDate, const QLis
             changes.append(s);
     std::stable_sort(changes.begin(), changes.end(),
                      [](const InterestRateSlot& a, const InterestRateSlot& b) { return a.date < b.date; });
-    // Sum of amount (1/10000 zł) x days x rate (1/10000 %) over the periods of one rate.
     __int128 sum = 0;
     int day = first;
     while (day <= last) {
@@ -223,22 +230,52 @@ Money LateInterest(Money amount, double deadline, double paymentDate, const QLis
         sum += __int128(amount.Units()) * days * RoundHalfUp(rate * 10000);
         day = next;
     }
-    // sum / (100 % x 10000 x 365) is the interest in 1/10000 zł; whole złote, 50 groszy upwards.
-    const __int128 perZloty = __int128(100) * 10000 * 365 * Money::kUnitsPerZloty;
+    return sum;
+}
+}  // namespace
+
+Money LateInterest(Money amount, double deadline, double paymentDate, const QList<InterestRateSlot>& taxRates)
+{
+    const __int128 sum = InterestSum(amount, deadline, paymentDate, taxRates);
+    // Whole złote, 50 groszy upwards.
+    const __int128 perZloty = kSumPerUnit * Money::kUnitsPerZloty;
     const __int128 zlote = (sum * 2 + perZloty) / (perZloty * 2);
     return Money::FromZlote(qint64(zlote));
 }
 
+ChargedInterest ChargedLateInterest(Money amount, double deadline, double paymentDate,
+                                    const QList<InterestRateSlot>& taxRates)
+{
+    ChargedInterest c;
+    const __int128 sum = InterestSum(amount, deadline, paymentDate, taxRates);
+    const std::optional<Money> threshold = InterestThresholdOn(DateOfDayNumber(int(paymentDate)));
+    // Compared before rounding: 8,70 zł is not charged, 8,7001 zł is.
+    if (sum > 0 && threshold && sum <= __int128(threshold->Units()) * kSumPerUnit) {
+        c.belowThreshold = true;
+        c.threshold = *threshold;
+        return c;
+    }
+    c.interest = LateInterest(amount, deadline, paymentDate, taxRates);
+    return c;
+}
+
+QString BelowThresholdText(Money threshold)
+{
+    return "odsetki nie przekraczają " + MoneyText(threshold) +
+           ", więc się ich nie nalicza (Ordynacja podatkowa, art. 54 § 1 pkt 5)";
+}
+
 bool IsGeneratedObligation(const QString& text) { return text.startsWith("W TYM ODS."); }
 
-InterestTexts InterestForObligation(Money interest, const QString& typedObligation)
+InterestTexts InterestForObligation(const ChargedInterest& charged, const QString& typedObligation)
 {
     InterestTexts t;
-    const bool paid = interest >= kSmallestPaidInterest;
-    t.interest = paid ? interest : Money();
-    t.labelVisible = interest > Money();
-    t.label = paid ? "odsetki za zwłokę wynoszą " + MoneyText(interest) : "- odsetek poniżej 2 zł nie płaci się.";
+    const bool paid = charged.interest > Money();
+    t.interest = charged.interest;
+    t.labelVisible = paid || charged.belowThreshold;
+    t.label = paid ? "odsetki za zwłokę wynoszą " + MoneyText(charged.interest)
+                   : charged.belowThreshold ? "- " + BelowThresholdText(charged.threshold) + "." : QString();
     const bool replace = typedObligation.trimmed().isEmpty() || IsGeneratedObligation(typedObligation);
-    t.obligation = !replace ? typedObligation : paid ? "W TYM ODS." + MoneyText(interest) : QString();
+    t.obligation = !replace ? typedObligation : paid ? "W TYM ODS." + MoneyText(charged.interest) : QString();
     return t;
 }

@@ -52,17 +52,26 @@ double TaxRateOn(const QList<InterestRateSlot>& table, int yyyymmdd);
 Money LateInterest(Money amount, double deadline, double paymentDate,
                    const QList<InterestRateSlot>& taxRates = CurrentInterestRates().tax);
 
-// Interest below this is not paid (the wizard's rule).
-inline constexpr Money kSmallestPaidInterest = Money::FromZlote(2);
+// The interest as charged: LateInterest, or nothing when before rounding it would not exceed the
+// threshold in force on the payment day (Ordynacja podatkowa art. 54 § 1 pkt 5, payments/InterestThreshold.h).
+struct ChargedInterest {
+    Money interest;               // whole złote; 0 when not charged
+    bool belowThreshold = false;  // late, but not above the threshold
+    Money threshold;              // the threshold that applied (when belowThreshold)
+};
+ChargedInterest ChargedLateInterest(Money amount, double deadline, double paymentDate,
+                                    const QList<InterestRateSlot>& taxRates = CurrentInterestRates().tax);
+// Why no interest is charged: "odsetki nie przekraczają 8,70 zł, więc się ich nie nalicza (...)".
+QString BelowThresholdText(Money threshold);
 
 // The interest as the wizard shows and records it.
 struct InterestTexts {
-    Money interest;      // 0 when below kSmallestPaidInterest
+    Money interest;      // the interest charged
     QString obligation;  // the obligation text after the interest was worked out
-    QString label;       // "odsetki za zwłokę wynoszą ..." or "- odsetek poniżej 2 zł nie płaci się."
+    QString label;       // "odsetki za zwłokę wynoszą ..." or "- " + BelowThresholdText
     bool labelVisible = false;
 };
 // typedObligation is replaced only when empty or written by the program ("W TYM ODS."...): a decision
 // number the user typed stays.
-InterestTexts InterestForObligation(Money interest, const QString& typedObligation);
+InterestTexts InterestForObligation(const ChargedInterest& interest, const QString& typedObligation);
 bool IsGeneratedObligation(const QString& text);

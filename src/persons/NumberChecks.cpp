@@ -89,27 +89,73 @@ bool IsValidBankNumber(const QString& text)
     return DigitAt(d, 7) == WeightedSum(d, kWeights) % 10;
 }
 
+namespace {
+// The letters (in upper case) and digits of text, in order.
+QString CompactAccount(const QString& text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text) {
+        const QChar u = c.toUpper();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))
+            compact += u;
+    }
+    return compact;
+}
+}  // namespace
+
 int IbanRemainder(const QString& text)
 {
-    const QString moved = text.mid(4) + text.left(4);
+    const QString compact = CompactAccount(text);
+    const QString moved = compact.mid(4) + compact.left(4);
     int remainder = 0;
     for (QChar c : moved) {
-        const QChar u = c.toUpper();
-        if (u >= '0' && u <= '9') {
-            remainder = (remainder * 10 + (u.unicode() - '0')) % 97;
-        } else if (u >= 'A' && u <= 'Z') {
-            const int value = u.unicode() - 'A' + 10;
-            remainder = (remainder * 100 + value) % 97;
-        }
+        if (c.isDigit())
+            remainder = (remainder * 10 + (c.unicode() - '0')) % 97;
+        else
+            remainder = (remainder * 100 + (c.unicode() - 'A' + 10)) % 97;
     }
     return remainder;
 }
 
 bool IsValidIban(const QString& text)
 {
-    if (DigitsOf(text).isEmpty())
+    const QString compact = CompactAccount(text);
+    if (DigitsOf(compact).isEmpty())
         return false;
-    return IbanRemainder(text) == 1 || IbanRemainder("PL" + text) == 1;
+    if (compact[0].isLetter())
+        return IbanRemainder(compact) == 1;
+    if (compact.size() == kPolishAccountDigits)
+        return IbanRemainder("PL" + compact) == 1;
+    return IbanRemainder(compact) == 1 || IbanRemainder("PL" + compact) == 1;
+}
+
+NrsFault NrsFaultOf(const QString& text)
+{
+    QString compact = CompactAccount(text);
+    if (compact.startsWith("PL"))
+        compact.remove(0, 2);
+    if (compact.size() != kPolishAccountDigits || DigitsOf(compact) != compact || !IsValidIban(compact))
+        return NrsFault::CheckDigits;
+    if (compact.mid(2, 8) != QLatin1String(kNrsSortNumber))
+        return NrsFault::SortNumber;
+    if (compact.mid(10, 3) != QLatin1String(kNrsFixedPart))
+        return NrsFault::FixedPart;
+    return NrsFault::None;
+}
+
+bool IsValidNrs(const QString& text) { return NrsFaultOf(text) == NrsFault::None; }
+
+bool IsValidAccountNumber(const QString& text)
+{
+    const QString compact = CompactAccount(text);
+    if (compact.isEmpty())
+        return false;
+    if (compact[0].isLetter() || compact.size() == kPolishAccountDigits)
+        return IsValidIban(compact);
+    // The older form: the sort number, a dash and the account part.
+    const QString digits = DigitsOf(text);
+    return text.contains('-') && digits.size() > 8 && IsValidBankNumber(digits);
 }
 
 QString NipCheckText(const QString& text) { return IsValidNip(text) ? "NIP OK" : "Błędny NIP!"; }

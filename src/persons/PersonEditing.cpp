@@ -47,9 +47,11 @@ QString BankAfterAccountChange(const QString& account, const QString& bank, cons
     return !lastFilled.isEmpty() && bank == lastFilled ? QString() : bank;
 }
 
-PersonNumberMarks CheckPersonNumbers(const QString& nip, const QString& regon, const QString& pesel)
+PersonNumberMarks CheckPersonNumbers(const QString& nip, const QString& regon, const QString& pesel,
+                                     const QString& account)
 {
     PersonNumberMarks marks;
+    marks.accountInvalid = !account.trimmed().isEmpty() && !IsValidAccountNumber(account);
     marks.regonInvalid = !regon.isEmpty() && !IsValidRegon(regon);
     marks.peselInvalid = !pesel.isEmpty() && !IsValidPesel(pesel);
     const NipFieldCheck check = CheckNipField(DigitsOf(nip));
@@ -75,6 +77,12 @@ bool ConfirmWithoutImportantData(bool personHint)
 {
     return WarnTwoPart("Nie wprowadziłeś żadnych z ważnych danych. Czy na pewno chcesz kontynuować?",
                        personHint ? "Dane kontrahenta powinny zawierać przynajmniej nazwę i adres." : QString());
+}
+
+bool ConfirmInvalidAccount(const QString& account)
+{
+    return WarnTwoPart("Numer konta nie jest prawidłowy. Czy na pewno zapisać te dane?",
+                       account.trimmed() + "\r\nSprawdź cyfry: przelew na ten numer albo z niego zostanie odrzucony.");
 }
 
 PersonItemSettings SettingsOf(const tZunItem& item)

@@ -32,9 +32,13 @@ struct PersonNumberMarks {
     bool nipInvalid = false;
     bool regonInvalid = false;
     bool peselInvalid = false;
+    bool accountInvalid = false;  // a non-empty account failing IsValidAccountNumber
     QString nipLine;
 };
-PersonNumberMarks CheckPersonNumbers(const QString& nip, const QString& regon, const QString& pesel);
+PersonNumberMarks CheckPersonNumbers(const QString& nip, const QString& regon, const QString& pesel,
+                                     const QString& account = QString());
+// Asked before a person with an invalid account number is stored; true when the user stores it.
+bool ConfirmInvalidAccount(const QString& account);
 
 // "Nie wprowadziłeś żadnych z ważnych danych...": asked when a person has none of its name and
 // address texts; true when the user goes on.

@@ -5,6 +5,8 @@
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,28 @@ qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) !
 qint64 MinuteOf(double dateTime) { return std::llround(dateTime * kDay); }
 QDate DateOfMinute(qint64 minute) { return DateOfDayNumber(int(FloorDiv(minute, kDay))); }
 double DateTimeOfMinute(qint64 minute) { return double(minute) / kDay; }
+
+// The times users type are Polish wall-clock time whatever the computer's zone; a trip lasts the
+// real time between them, so a night of a clock change has 23 or 25 hours. Minutes counted from
+// the day-number origin are "wall" minutes; minutes since the epoch are "real" minutes.
+const QTimeZone& PolishTime()
+{
+    static const QTimeZone zone = QTimeZone("Europe/Warsaw").isValid() ? QTimeZone("Europe/Warsaw") : QTimeZone::utc();
+    return zone;
+}
+
+qint64 RealMinute(qint64 wall)
+{
+    const qint64 inDay = wall - FloorDiv(wall, kDay) * kDay;
+    const QDateTime t(DateOfMinute(wall), QTime(int(inDay / 60), int(inDay % 60)), PolishTime());
+    return t.toSecsSinceEpoch() / 60;
+}
+
+qint64 WallMinute(qint64 real)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(real * 60, PolishTime());
+    return qint64(DayNumber(t.date())) * kDay + t.time().hour() * 60 + t.time().minute();
+}
 
 // Percent of an amount; the rates have whole grosze and the percents are whole, so this is exact
 // to the ten-thousandth and rounded to the grosz only for mileage.
@@ -67,6 +91,31 @@ struct Lookup {
         return row ? row->value : 0;
     }
     Money Rate(const QDate& day) { return Money::FromDouble(Value("dieta", day)); }
+
+    // The per-diem rate of the real minutes [start, end): each part at the rate in force on its
+    // calendar day, weighted by its length (a change of rate takes effect at midnight, Polish time).
+    // parts lists "rate × time" of each part when the rate changes inside.
+    Money RateOver(qint64 start, qint64 end, QStringList& parts)
+    {
+        __int128 weighted = 0;
+        QList<std::pair<Money, qint64>> pieces;
+        for (qint64 s = start; s < end;) {
+            const qint64 wallDay = FloorDiv(WallMinute(s), kDay);
+            const qint64 e = std::min(end, RealMinute((wallDay + 1) * kDay));
+            const Money rate = Rate(DateOfMinute(wallDay * kDay));
+            weighted += __int128(rate.Units()) * (e - s);
+            if (!pieces.isEmpty() && pieces.back().first == rate)
+                pieces.back().second += e - s;
+            else
+                pieces.append({rate, e - s});
+            s = e;
+        }
+        if (pieces.size() > 1)
+            for (const auto& [rate, minutes] : pieces)
+                parts << MoneyText(rate) + " × " + Span(minutes);
+        const qint64 length = std::max<qint64>(end - start, 1);
+        return Money::FromUnits(qint64((weighted * 2 + length) / (length * 2)));
+    }
 };
 
 QString MealNames(const ProvidedMeals& meals)
@@ -85,7 +134,7 @@ void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
 {
     auto add = [&](qint64 start, qint64 length, int percent) {
         PerDiemDay day;
-        day.start = DateTimeOfMinute(start);
+        day.start = DateTimeOfMinute(WallMinute(start));
         day.minutes = int(length);
         day.percent = percent;
         result.days.push_back(day);
@@ -116,6 +165,8 @@ TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs)
     return span;
 }
 
+qint64 TripMinutes(double from, double to) { return RealMinute(MinuteOf(to)) - RealMinute(MinuteOf(from)); }
+
 int StartedDays(qint64 minutes) { return minutes <= 0 ? 0 : int((minutes + kDay - 1) / kDay); }
 
 PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates& rates)
@@ -133,29 +184,33 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
         return r;
     }
     const qint64 from = MinuteOf(request.from), to = MinuteOf(request.to);
-    if (to <= from) {
+    const qint64 realFrom = RealMinute(from), realTo = RealMinute(to);
+    if (realTo <= realFrom) {
         r.missing = "Powrót (" + When(to) + ") nie jest późniejszy niż wyjazd (" + When(from) + ").";
         return r;
     }
-    r.minutes = to - from;
+    r.minutes = realTo - realFrom;
     QString lacking;
     Lookup look{rates, lacking};
 
     // Per-diem allowances, day by day.
-    SplitIntoDays(from, r.minutes, r);
+    SplitIntoDays(realFrom, r.minutes, r);
     r.startedDays = StartedDays(r.minutes);
     r.breakdown << "Czas podróży: " + Span(r.minutes) + " (od " + When(from) + " do " + When(to) + ")";
+    qint64 dayStart = realFrom;
     for (size_t i = 0; i < r.days.size(); ++i) {
         PerDiemDay& day = r.days[i];
         const QDate date = DateOfMinute(MinuteOf(day.start));
-        day.rate = look.Rate(date);
-        day.allowance = Percent(day.rate, day.percent);
+        QStringList parts;
+        day.rate = look.RateOver(dayStart, dayStart + day.minutes, parts);
+        dayStart += day.minutes;
+        day.allowance = RoundToGrosze(Percent(day.rate, day.percent));
         const ProvidedMeals meals = i < request.meals.size() ? request.meals[i] : ProvidedMeals{};
         const double mealPercent = (meals.breakfast ? look.Value("sniadanie-procent", date) : 0)
                                    + (meals.lunch ? look.Value("obiad-procent", date) : 0)
                                    + (meals.dinner ? look.Value("kolacja-procent", date) : 0);
         // Meals reduce the full rate; the day's allowance never goes below zero.
-        day.reduction = std::min(Percent(day.rate, mealPercent), day.allowance);
+        day.reduction = std::min(RoundToGrosze(Percent(day.rate, mealPercent)), day.allowance);
         day.value = day.allowance - day.reduction;
         r.diety += day.value;
         QString line = QString("Doba %1 (od %2, %3): %4% diety %5 = %6")
@@ -163,6 +218,8 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
                            .arg(When(MinuteOf(day.start)), Span(day.minutes))
                            .arg(day.percent)
                            .arg(MoneyText(day.rate), MoneyText(day.allowance));
+        if (!parts.isEmpty())
+            line += " (stawka według czasu w każdej stawce: " + parts.join(", ") + ")";
         if (mealPercent > 0)
             line += QString(", zapewnione posiłki (%1) − %2 = %3")
                         .arg(MealNames(meals), MoneyText(day.reduction), MoneyText(day.value));
@@ -173,9 +230,9 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
     // Nights: each night window the trip covers for at least 6 hours.
     std::vector<QDate> nights;
     for (qint64 d = FloorDiv(from, kDay) - 1; d <= FloorDiv(to, kDay); ++d) {
-        const qint64 start = d * kDay + kNightFrom, end = d * kDay + kNightTo;
-        if (std::min(to, end) - std::max(from, start) >= kNightMinimum)
-            nights.push_back(DateOfMinute(start));
+        const qint64 start = RealMinute(d * kDay + kNightFrom), end = RealMinute(d * kDay + kNightTo);
+        if (std::min(realTo, end) - std::max(realFrom, start) >= kNightMinimum)
+            nights.push_back(DateOfMinute(d * kDay));
     }
     r.eligibleNights = int(nights.size());
     r.paidNights = std::clamp(request.nightsWithoutBill, 0, r.eligibleNights);
@@ -202,7 +259,7 @@ PerDiemResult CalculatePerDiem(const PerDiemRequest& request, const PerDiemRates
     if (request.localTransport) {
         for (const PerDiemDay& day : r.days) {
             const QDate date = DateOfMinute(MinuteOf(day.start));
-            r.dojazdyRyczalt += Percent(day.rate, look.Value("dojazdy-ryczalt-procent", date));
+            r.dojazdyRyczalt += RoundToGrosze(Percent(day.rate, look.Value("dojazdy-ryczalt-procent", date)));
         }
         r.breakdown << QString("Dojazdy - ryczałt: %1 %2 po %3% diety = %4")
                            .arg(r.startedDays)

@@ -8,8 +8,14 @@
 
 // The per-diem and lump-sum calculator of a domestic business trip, by the regulation on domestic
 // business trips (Dz.U. 2013 poz. 167 as amended) and the mileage rates of the Minister of
-// Infrastructure. All amounts come from the dated rate table; each day of the trip ("doba", 24 hours
-// counted from the departure) is paid at the rates in force when it begins.
+// Infrastructure. All amounts come from the dated rate table. The times are Polish wall-clock time
+// (Europe/Warsaw, whatever the computer's zone) and the trip lasts the real time between them, so
+// the night of a clock change counts 23 or 25 hours. Each day of the trip ("doba", 24 real hours
+// counted from the departure) is paid at the per-diem rate in force during each of its parts: a
+// day across the rise of 1 January 2023 is paid for its hours before midnight at the old rate and
+// for those after at the new one, weighted by time (Dz.U. 2022 poz. 2302, § 2 ust. 2: "za czas
+// podróży przypadający przed dniem 1 stycznia 2023 r." the rules as they were, from that day the
+// new ones). Meals reduce that day's rate; lodging and mileage take the rates of the departure day.
 
 enum class Vehicle { None, CarUpTo900, CarOver900, Motorcycle, Moped };
 
@@ -36,7 +42,7 @@ struct PerDiemDay {
     double start = 0;     // its beginning (date-time)
     int minutes = 0;      // its length (1440 for a whole day)
     int percent = 0;      // 0, 50 or 100 of the rate
-    Money rate;           // the per-diem rate in force when it begins
+    Money rate;           // the per-diem rate of the day, weighted by time across a change of rate
     Money allowance;      // percent of the rate
     Money reduction;      // for the meals provided, at most the allowance
     Money value;          // allowance - reduction
@@ -77,6 +83,8 @@ struct TripSpan {
 // used leg that has one; 0 where the legs do not say.
 TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs);
 
+// The real minutes between two Polish wall-clock date-times (a clock change counted).
+qint64 TripMinutes(double from, double to);
 // The number of days ("doby") of a trip: every started 24 hours.
 int StartedDays(qint64 minutes);
 // Meal counts spread over the days from the first, at most one of each kind a day; empty text when

@@ -102,6 +102,14 @@ TEST_F(CompleteTaxPaymentTest, PageChecksStopBeforeAnythingPrints)
          "Wpisz prawidłowy identyfikator!"},
         {"no recipient", [](TaxPaymentOrder& o) { o.recipient = TDane(); o.account.clear(); },
          "Musisz wybrać odbiorcę przelewu!!"},
+        {"payer's account mistyped", [](TaxPaymentOrder& o) { o.payer.Konto = "62 1090 1014 0000 0712 1981 2874"; },
+         "Numer konta płatnika nie jest prawidłowy!"},
+        {"account on the transfer mistyped", [](TaxPaymentOrder& o) { o.account = "97061532183988468520586036"; },
+         "Numer konta na przelewie nie jest prawidłowy!"},
+        {"office's sort number mistyped", [](TaxPaymentOrder& o) { o.recipient.Konto = "10101011-6666-"; },
+         "Numer konta na przelewie nie jest prawidłowy!"},
+        {"micro-account of a mistyped recipient", [](TaxPaymentOrder& o) { o.kind = 26; o.account = "62109010140000071219812874"; },
+         "Numer konta na przelewie nie jest prawidłowy!"},
         {"no symbol", [](TaxPaymentOrder& o) { o.symbolLine = "--"; }, "Wpisz identyfikator formularza!"},
         {"no period", [](TaxPaymentOrder& o) { o.periodLine = ": nic"; }, "Wpisz identyfikator okresu!"},
         {"two-digit year", [](TaxPaymentOrder& o) { o.year = "24"; }, "Wpisz rok!"},
@@ -116,6 +124,27 @@ TEST_F(CompleteTaxPaymentTest, PageChecksStopBeforeAnythingPrints)
         EXPECT_TRUE(Refusal(o).contains(QString::fromUtf8(c.message))) << c.what << ": " << Refusal(o).toStdString();
     }
     EXPECT_EQ(JournalBase().Count(), 0);
+}
+
+// A mistyped NIP is told, and its prefix chooses no office.
+TEST_F(CompleteTaxPaymentTest, PayerNipLineWarnsOfAnInvalidNip)
+{
+    struct Case {
+        const char* nip;
+        bool invalid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"12", false, "Podaj NIP!..."},
+        {"123-456-32-19", true, "BŁĘDNY NIP"},
+        {"1234563218", false, "Nie rozpoznałem urzędu skarbowego."},
+    };
+    for (const Case& c : cases) {
+        const TaxPayerNipCheck check = CheckTaxPayerNip(c.nip);
+        EXPECT_EQ(check.invalid, c.invalid) << c.nip;
+        EXPECT_EQ(check.line, QString::fromUtf8(c.line)) << c.nip;
+        EXPECT_EQ(check.office, nullptr) << c.nip;
+    }
 }
 
 TEST_F(CompleteTaxPaymentTest, MicroAccountOnAnOrdinaryFormExportsAsATaxTransfer)

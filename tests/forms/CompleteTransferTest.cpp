@@ -94,6 +94,11 @@ TEST_F(CompleteTransferTest, OrdersThatCannotBePrintedAreRefusedBeforePrinting)
         {[](TransferOrder& o) { o.payment.title = QString(101, 't'); }, "%Treść pola TYTUŁEM została obcięta do 100 znaków"},
         {[](TransferOrder& o) { o.payment.recipient.Konto = "27 1140 2004 0000 3002 0135 5388"; },
          "%Numer konta wierzyciela nie jest prawidłowy!"},
+        // 26 digits checked as a Polish account, not as country "97" with check digits "06"
+        {[](TransferOrder& o) { o.payment.recipient.Konto = "97061532183988468520586036"; },
+         "%Numer konta wierzyciela nie jest prawidłowy!"},
+        {[](TransferOrder& o) { o.payment.issuer.Konto = "62 1090 1014 0000 0712 1981 2874"; },
+         "%Numer konta dłużnika nie jest prawidłowy!"},
         {[](TransferOrder& o) { o.payment.kind = 30; }, "%Ten rodzaj formularza nie jest jeszcze dostępny."},
         {[](TransferOrder& o) { o.payment.amount = Money::FromUnits(-100); }, "%Kwota"},
         {[](TransferOrder& o) { o.payment.amount = Money::FromZlote(1000000000); }, "%Kwota 1000000000,00 nie mieści się"},

@@ -1,4 +1,5 @@
 // Social-insurance payments: the block, the window's arithmetic and checks, printing and recording.
+#include "persons/NumberChecks.h"
 #include "PrintingJournalFixture.h"
 
 #include "ScriptedDialogs.h"
@@ -270,6 +271,11 @@ TEST_F(ZusPaymentTest, ContributionAccountMustBeZusAndThePayers)
     EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount(kPayerNrs, payer); }).isEmpty());
     EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount("27 6000 0002 0260 0052 6000 1247", payer); }).contains("26 cyfr"));
     EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount("61 1090 1014 0000 0712 1981 2874", payer); }).contains("60000002"));
+    // Digits 11-13 must be 026: 60 6000 0002 0270 ... has right check digits for "027".
+    const QString bban = "600000020270005260001246";
+    const QString wrongFixed = QString("%1").arg(98 - IbanRemainder("PL00" + bban), 2, 10, QChar('0')) + bban;
+    EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount(wrongFixed, payer); }).contains("od 11. do 13. muszą być 026"));
+    EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount("PL74600000020260005260250995", payer); }).contains("26 cyfr"));
     EXPECT_TRUE(Refusal([&] { CheckZusNrsAccount("86600000020260001234567890", payer); }).contains("NIP"));
     TDane withoutNip = payer;
     withoutNip.NIP.clear();

@@ -2,6 +2,7 @@
 // rate in force on each day, the rates file and the obligation text.
 #include "RunCli.h"
 
+#include "payments/InterestThreshold.h"
 #include "payments/LateInterest.h"
 #include "platform/Clock.h"
 #include "platform/RootFolder.h"
@@ -90,24 +91,91 @@ TEST(LateInterestTest, ShippedTableHasDatedRatesWithSources)
 
 TEST(LateInterestTest, ObligationTextReplacesOnlyWhatTheProgramWrote)
 {
-    const InterestTexts paid = InterestForObligation(Zl(3), QString());
+    const InterestTexts paid = InterestForObligation({Zl(3)}, QString());
     EXPECT_EQ(paid.obligation, QString::fromUtf8("W TYM ODS.3,00 zł"));
     EXPECT_EQ(paid.label, QString::fromUtf8("odsetki za zwłokę wynoszą 3,00 zł"));
     EXPECT_TRUE(paid.labelVisible);
     EXPECT_EQ(paid.interest, Zl(3));
 
-    const InterestTexts small = InterestForObligation(Zl(1), QString::fromUtf8("W TYM ODS.5,00 zł"));
+    const InterestTexts small = InterestForObligation({Money(), true, Zl(8, 70)}, QString::fromUtf8("W TYM ODS.5,00 zł"));
     EXPECT_TRUE(small.obligation.isEmpty());
     EXPECT_EQ(small.interest, Zl(0));
-    EXPECT_EQ(small.label, QString::fromUtf8("- odsetek poniżej 2 zł nie płaci się."));
+    EXPECT_EQ(small.label, QString::fromUtf8("- odsetki nie przekraczają 8,70 zł, więc się ich nie nalicza "
+                                             "(Ordynacja podatkowa, art. 54 § 1 pkt 5)."));
     EXPECT_TRUE(small.labelVisible);
 
-    const InterestTexts none = InterestForObligation(Zl(0), QString::fromUtf8("W TYM ODS.5,00 zł"));
+    const InterestTexts none = InterestForObligation({}, QString::fromUtf8("W TYM ODS.5,00 zł"));
     EXPECT_FALSE(none.labelVisible);
     EXPECT_TRUE(none.obligation.isEmpty());
 
-    for (const Money i : {Zl(0), Zl(1), Zl(7)})
+    for (const ChargedInterest& i : {ChargedInterest{}, ChargedInterest{Money(), true, Zl(8, 70)}, ChargedInterest{Zl(9)}})
         EXPECT_EQ(InterestForObligation(i, "DEC/2024/17").obligation, "DEC/2024/17") << "typed decision number kept";
+}
+
+// Ordynacja podatkowa art. 54 § 1 pkt 5: interest that would not exceed three times the registered
+// letter fee (2,90 zł since 1 February 2014: 8,70 zł) is not charged, compared before rounding.
+TEST(LateInterestTest, InterestNotAboveTheThresholdIsNotCharged)
+{
+    struct Case {
+        const char* name;
+        Money amount;
+        double deadline, paid;
+        Money charged;
+        bool below;
+    };
+    const Case cases[] = {
+        // 21 900 x 1 x 14.5% / 365 = 8.70 exactly: not above, though it would round to 9 zł
+        {"exactly the threshold", Zl(21900), Day(2024, 3, 10), Day(2024, 3, 11), Zl(0), true},
+        // a grosz more: 8.700004 zł, above: charged and rounded
+        {"a grosz above", Zl(21900, 1), Day(2024, 3, 10), Day(2024, 3, 11), Zl(9), false},
+        // 1000 x 20 x 14.5% / 365 = 7.95
+        {"twenty days on 1000 zł", Zl(1000), Day(2024, 3, 10), Day(2024, 3, 30), Zl(0), true},
+        {"not late", Zl(1000), Day(2024, 3, 10), Day(2024, 3, 10), Zl(0), false},
+        // before the first confirmed fee (1 July 2008): no threshold known, charged in full
+        {"2002: no threshold known", Zl(1000), Day(2002, 10, 25), Day(2002, 10, 31), Zl(3), false},
+    };
+    for (const Case& c : cases) {
+        const ChargedInterest i = ChargedLateInterest(c.amount, c.deadline, c.paid, BuiltInInterestRates().tax);
+        EXPECT_EQ(i.interest, c.charged) << c.name;
+        EXPECT_EQ(i.belowThreshold, c.below) << c.name;
+        if (c.below)
+            EXPECT_EQ(i.threshold, Zl(8, 70)) << c.name;
+    }
+    // The threshold follows the payment day: the last day of the unconfirmed 2013 period charges
+    // what the first day of the 2,90 zł fee does not.
+    const Money owed = Zl(2000);
+    const double deadline = Day(2014, 1, 20);
+    for (const auto& [paid, charged] : {std::pair{Day(2014, 1, 31), true}, std::pair{Day(2014, 2, 1), false}}) {
+        const Money raw = LateInterest(owed, deadline, paid, BuiltInInterestRates().tax);
+        ASSERT_GT(raw, Zl(0));
+        ASSERT_LE(raw, Zl(8));
+        EXPECT_EQ(ChargedLateInterest(owed, deadline, paid, BuiltInInterestRates().tax).interest,
+                  charged ? raw : Money());
+    }
+}
+
+TEST(LateInterestTest, ThresholdTableIsDatedAndSourced)
+{
+    QStringList errors;
+    const auto rows = ParseInterestThresholds("2014-02-01;2.90;8.70;cennik\n2013-01-01;;;nie potwierdzono\n"
+                                              "2015-01-01;2.90;;bez progu\n2016-01-01;x;8.70;zła kwota\n"
+                                              "2017-01-01;2.90;8.70;\n",
+                                              &errors);
+    ASSERT_EQ(rows.size(), 2u);  // sorted by day
+    EXPECT_EQ(rows[0].from, QDate(2013, 1, 1));
+    EXPECT_FALSE(rows[0].threshold.has_value());
+    EXPECT_EQ(errors.size(), 3);
+    EXPECT_EQ(InterestThresholdOn(QDate(2012, 12, 31), rows), std::nullopt);
+    EXPECT_EQ(InterestThresholdOn(QDate(2014, 1, 31), rows), std::nullopt);
+    EXPECT_EQ(InterestThresholdOn(QDate(2014, 2, 1), rows), Zl(8, 70));
+
+    ASSERT_FALSE(ShippedInterestThresholds().empty());
+    for (const InterestThresholdRow& row : ShippedInterestThresholds()) {
+        EXPECT_FALSE(row.source.isEmpty());
+        if (row.fee)
+            EXPECT_EQ(*row.threshold, *row.fee * 3) << row.from.toString().toStdString();
+    }
+    EXPECT_EQ(InterestThresholdOn(QDate(2026, 12, 13)), Zl(8, 70));
 }
 
 TEST(LateInterestTest, RatesFileRoundTripAndWrittenOnlyWhenChanged)
@@ -162,6 +230,13 @@ TEST(LateInterestCliTest, PrintsInterestAndObligation)
 
     ASSERT_EQ(RunCli({"interest", "1000", "2002-10-25", "2002-10-26"}, &out, &err), 0);
     EXPECT_EQ(out, QString::fromUtf8("0,00 zł\n\n"));
+
+    // 7.95 zł is not above 8,70 zł: nothing charged, and the reason.
+    ASSERT_EQ(RunCli({"interest", "1000", "2024-03-10", "2024-03-30"}, &out, &err), 0);
+    EXPECT_EQ(out, QString::fromUtf8("0,00 zł\n\nodsetki nie przekraczają 8,70 zł, więc się ich nie nalicza "
+                                     "(Ordynacja podatkowa, art. 54 § 1 pkt 5).\n"));
+    ASSERT_EQ(RunCli({"interest", "100000", "2024-01-01", "2024-01-31"}, &out, &err), 0);
+    EXPECT_EQ(out, QString::fromUtf8("1 192,00 zł\nW TYM ODS.1 192,00 zł\n"));
 
     // A rates file of the user: 10% from 1985 (no other slot before 1990).
     const QString rates = QDir(RootFolder()).filePath("moje.dat");

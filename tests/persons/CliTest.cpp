@@ -22,6 +22,13 @@ TEST(PersonsCli, CheckCommand)
         {{"check", "rozliczeniowy", "10901014"}, 0, "OK\n"},
         {{"check", "iban", "PL61 1090 1014 0000 0712 1981 2874"}, 0, "OK\n"},
         {{"check", "iban", "PL62109010140000071219812874"}, 1, "BŁĄD\n"},
+        // 26 digits alone are a Polish account: "9706" is not read as a country and check digits.
+        {{"check", "iban", "97061532183988468520586036"}, 1, "BŁĄD\n"},
+        {{"check", "iban", "PL74600000020260005260250995"}, 1, "BŁĄD\n"},  // its check digits are 50
+        {{"check", "iban", "PL50600000020260005260250995"}, 0, "OK\n"},
+        {{"check", "nrs", "PL74600000020260005260250995"}, 1, "BŁĄD\n"},
+        {{"check", "nrs", "50 6000 0002 0260 0052 6025 0995"}, 0, "OK\n"},
+        {{"check", "nrs", "61 1090 1014 0000 0712 1981 2874"}, 1, "BŁĄD\n"},  // a bank account, not ZUS
     };
     for (const Case& c : cases) {
         QString out;
@@ -30,7 +37,7 @@ TEST(PersonsCli, CheckCommand)
     }
     QString err;
     EXPECT_EQ(RunCli({"check", "konto", "1"}, nullptr, &err), 2);
-    EXPECT_TRUE(err.contains("check (nip|regon|pesel|rozliczeniowy|iban) WARTOŚĆ"));
+    EXPECT_TRUE(err.contains("check (nip|regon|pesel|rozliczeniowy|iban|nrs) WARTOŚĆ"));
 }
 
 class PersonsCliWithBases : public PersonsTest {};

@@ -353,6 +353,48 @@ TEST_F(PersonDialogs, ApplyingWithoutNameOrAddressAsksFirst)
     EXPECT_EQ(asked[0].warning.body, "Dane kontrahenta powinny zawierać przynajmniej nazwę i adres.");
 }
 
+TEST_F(PersonDialogs, AnInvalidAccountIsMarkedAndAskedAboutBeforeSaving)
+{
+    struct Case {
+        QString account;
+        bool yellow;
+    };
+    const Case cases[] = {
+        {"61 1090 1014 0000 0712 1981 2874", false}, {"62 1090 1014 0000 0712 1981 2874", true},
+        {"97061532183988468520586036", true},        {"10901014-123456", false},
+        {"10901015-123456", true},                   {"", false},
+    };
+    TeEdycjaDanych marking(TeEdycjaDanych::Mode::Item, false);
+    for (const Case& c : cases) {
+        marking.Field(&D::Konto)->setText(c.account);
+        EXPECT_EQ(IsYellow(marking.Field(&D::Konto)), c.yellow) << c.account.toStdString();
+    }
+
+    TDane data;
+    data.Nazwa = "Firma";
+    data.Konto = "97061532183988468520586036";
+    WhenDialogOpens([](QDialog& dialog) {
+        Script().No();
+        Click(dialog, "bOK");
+        EXPECT_TRUE(dialog.isVisible());  // kept open to correct the number
+        Script().Yes();
+        Click(dialog, "bOK");
+    });
+    EXPECT_TRUE(EditPersonRecord(data));
+    EXPECT_EQ(data.Konto, "97061532183988468520586036");  // stored as typed when the user says so
+    const auto& asked = Script().History();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].warning.heading, "Numer konta nie jest prawidłowy. Czy na pewno zapisać te dane?");
+    EXPECT_TRUE(asked[0].warning.body.startsWith("97061532183988468520586036"));
+
+    // A valid account is saved without a question.
+    Script().Clear();
+    data.Konto = "61 1090 1014 0000 0712 1981 2874";
+    WhenDialogOpens([](QDialog& dialog) { Click(dialog, "bOK"); });
+    EXPECT_TRUE(EditPersonRecord(data));
+    EXPECT_TRUE(Script().History().isEmpty());
+}
+
 TEST_F(PersonDialogs, NewUserIsSavedAtOnceAndBecomesCurrent)
 {
     tZunList* users = OpenEmptyBase(kUsersKind);

@@ -1,8 +1,11 @@
 #include "RunCli.h"
 #include "TripFixtures.h"
 
+#include "platform/Clock.h"
 #include "text/MoneyText.h"
 #include "trips/PerDiem.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -93,20 +96,81 @@ TEST(PerDiem, ProvidedMealsReduceADayNeverBelowZero)
     }
 }
 
-TEST(PerDiem, ATripAcrossARateChangePaysEachDayAtItsOwnRate)
+// Trips whose days meet a change of rate or of the clock, each with the rule it follows. Rates:
+// 38 zł until 31 December 2022, 45 zł from 1 January 2023 (Dz.U. 2022 poz. 2302; its § 2 ust. 2:
+// for the time of a trip before 1 January 2023 the old rules, from that day the new ones). Clock:
+// Polish summer time from the last Sunday of March 2:00 to the last Sunday of October 3:00
+// (directive 2000/84/EC, art. 2 and 3); the times typed are Polish time and the trip lasts the
+// real time between them.
+struct CalendarCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    qint64 minutes;  // real length
+    Money diety;
+};
+const CalendarCase kCalendarCases[] = {
+    // 12 h at 38 zł and 12 h at 45 zł in one day: (12 x 38 + 12 x 45) / 24
+    {"day across 1 January 2023", "2022-12-31 12:00", "2023-01-01 12:00", 24 * 60, Zl(41, 50)},
+    // day 1: 16 h at 38 zł, 8 h at 45 zł = 40.33; day 2: 45; remainder 2 h: half of 45
+    {"two days and a remainder across it", "2022-12-31 08:00", "2023-01-02 10:00", 50 * 60, Zl(107, 83)},
+    // 8 h before midnight only: half of 38 zł
+    {"ends at the change", "2022-12-31 16:00", "2023-01-01 00:00", 8 * 60, Zl(19)},
+    // 12 h: half of (8 x 38 + 4 x 45) / 12 = 20.17
+    {"half a day across it", "2022-12-31 16:00", "2023-01-01 04:00", 12 * 60, Zl(20, 17)},
+    // 14 h: full (4 x 38 + 10 x 45) / 14 = 43
+    {"short trip across it", "2022-12-31 20:00", "2023-01-01 10:00", 14 * 60, Zl(43)},
+    {"starts at the change", "2023-01-01 00:00", "2023-01-01 12:01", 12 * 60 + 1, Zl(45)},
+    // 31 March 2024, 2:00 becomes 3:00: 12 h 30 min on the clock are 11 h 30 min: half of 45 zł
+    {"spring night 11:30", "2024-03-30 19:30", "2024-03-31 08:00", 11 * 60 + 30, Zl(22, 50)},
+    {"spring night 12:00", "2024-03-30 20:00", "2024-03-31 09:00", 12 * 60, Zl(22, 50)},
+    {"spring night 12:01", "2024-03-30 20:00", "2024-03-31 09:01", 12 * 60 + 1, Zl(45)},
+    // 27 October 2024, 3:00 becomes 2:00: 11 h 30 min on the clock are 12 h 30 min: full
+    {"autumn night 12:00", "2024-10-26 20:00", "2024-10-27 07:00", 12 * 60, Zl(22, 50)},
+    {"autumn night 12:01", "2024-10-26 20:00", "2024-10-27 07:01", 12 * 60 + 1, Zl(45)},
+    {"autumn night 12:30", "2024-10-26 20:00", "2024-10-27 07:30", 12 * 60 + 30, Zl(45)},
+};
+
+double Typed(const char* text)
 {
-    // 31 December 2022 8:00 to 2 January 2023 10:00: the first day at 38 zł, the second at 45 zł,
-    // the remainder of 2 hours half of 45 zł.
+    const QDateTime t = QDateTime::fromString(text, "yyyy-MM-dd HH:mm");
+    return DayNumber(t.date()) + (t.time().hour() * 60 + t.time().minute()) / 1440.0;
+}
+
+TEST(PerDiem, CalendarTimeAcrossRateAndClockChanges)
+{
+    // The computer's own zone must not matter.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Tokyo");
+    for (const CalendarCase& c : kCalendarCases) {
+        PerDiemRequest request;
+        request.from = Typed(c.from);
+        request.to = Typed(c.to);
+        const PerDiemResult r = CalculatePerDiem(request);
+        ASSERT_TRUE(r.Complete()) << c.name << ": " << r.missing.toStdString();
+        EXPECT_EQ(r.minutes, c.minutes) << c.name;
+        EXPECT_EQ(TripMinutes(request.from, request.to), c.minutes) << c.name;
+        EXPECT_EQ(r.diety, c.diety) << c.name << ": " << MoneyText(r.diety).toStdString();
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+}
+
+TEST(PerDiem, ATripAcrossARateChangePaysEachPartAtItsOwnRate)
+{
     PerDiemRequest request;
     request.from = Moment(2022, 12, 31, 8, 0);
     request.to = Moment(2023, 1, 2, 10, 0);
     request.localTransport = true;
     const PerDiemResult r = CalculatePerDiem(request);
     ASSERT_EQ(r.days.size(), 3u);
-    EXPECT_EQ(r.days[0].rate, Zl(38));
+    EXPECT_EQ(RoundToGrosze(r.days[0].rate), Zl(40, 33));
     EXPECT_EQ(r.days[1].rate, Zl(45));
-    EXPECT_EQ(r.diety, Zl(38) + Zl(45) + Zl(22, 50));
-    EXPECT_EQ(r.dojazdyRyczalt, Zl(7, 60) + Zl(9) + Zl(9));  // 20 % of each day's rate
+    EXPECT_EQ(r.dojazdyRyczalt, Zl(8, 7) + Zl(9) + Zl(9));  // 20 % of each day's rate
+    EXPECT_TRUE(r.breakdown.join('\n').contains("38,00 zł × 16 godz. 0 min., 45,00 zł × 8 godz. 0 min."))
+        << r.breakdown.join('\n').toStdString();
 
     // The older rates: 30 zł until 27 July 2022.
     EXPECT_EQ(CalculatePerDiem(Trip(Moment(2022, 7, 27, 6, 0), 13, 0)).diety, Zl(30));
@@ -248,6 +312,14 @@ TEST(PerDiemCli, PrintsOneLabelAndAmountLineEach)
     ASSERT_EQ(RunCli({"per-diem", "--from", "2024-03-12 08:00", "--to", "2024-03-12 15:59"}, &out, &err), 0);
     EXPECT_EQ(out, "Diety:\t0,00 zł\nNoclegi - ryczałt:\t0,00 zł\nDojazdy - ryczałt:\t0,00 zł\n"
                    "Kilometrówka:\t0,00 zł\nRazem:\t0,00 zł\n");
+}
+
+TEST(PerDiemCli, CountsRealTimeAcrossTheClockChange)
+{
+    QString out, err;
+    ASSERT_EQ(RunCli({"per-diem", "--from", "2024-03-30 19:30", "--to", "2024-03-31 08:00"}, &out, &err), 0)
+        << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QString::fromUtf8("Diety:\t22,50 zł\n"))) << out.toStdString();
 }
 
 TEST(PerDiemCli, RefusesWrongArguments)

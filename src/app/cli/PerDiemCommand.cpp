@@ -57,7 +57,7 @@ int PerDiem(const QStringList& argsIn)
         || (request.km > 0) != (request.vehicle != Vehicle::None))
         return UsageError(perDiemCommand);
 
-    const qint64 minutes = std::llround((request.to - request.from) * 24 * 60);
+    const qint64 minutes = TripMinutes(request.from, request.to);
     if (const QString wrong = SpreadMeals(StartedDays(minutes), breakfasts, lunches, dinners, request.meals);
         !wrong.isEmpty() && minutes > 0) {
         ErrLine(wrong);

@@ -21,11 +21,12 @@ const std::map<QString, std::function<bool(const QString&)>>& Checks()
         {"pesel", IsValidPesel},
         {"rozliczeniowy", IsValidBankNumber},
         {"iban", IsValidIban},
+        {"nrs", IsValidNrs},
     };
     return checks;
 }
 
-const CliCommand check{"check", "check (nip|regon|pesel|rozliczeniowy|iban) WARTOŚĆ",
+const CliCommand check{"check", "check (nip|regon|pesel|rozliczeniowy|iban|nrs) WARTOŚĆ",
                        "Sprawdza numer: wypisuje OK (kod 0) albo BŁĄD (kod 1)", [](const QStringList& args) {
                            if (args.size() != 2 || !Checks().count(args[0].toLower()))
                                return UsageError(check);

@@ -47,10 +47,12 @@ int Interest(const CliCommand& self, QStringList args)
             return 1;
         }
     }
-    const Money interest = LateInterest(*amount, *deadline, *paid, tables.tax);
-    const InterestTexts texts = InterestForObligation(interest, QString());
-    OutLine(MoneyText(interest));
+    const ChargedInterest charged = ChargedLateInterest(*amount, *deadline, *paid, tables.tax);
+    const InterestTexts texts = InterestForObligation(charged, QString());
+    OutLine(MoneyText(charged.interest));
     OutLine(texts.obligation);
+    if (charged.belowThreshold)
+        OutLine(BelowThresholdText(charged.threshold) + ".");
     return 0;
 }
 

@@ -403,17 +403,13 @@ QWidget* TeNowyPrzelewPodatki::PaymentPage()
 void TeNowyPrzelewPodatki::IdentifierRule(bool opening, bool typeChanged)
 {
     const QString nip = nip_->text().trimmed();
-    if (nip.size() > 2) {
-        const TUrzadSkarbowy* office = FindTaxOfficeByNip(nip);
-        nipOffice_->setText(office ? QString("%1, %2").arg(office->Nazwa, office->Miasto)
-                                   : QString("Nie rozpoznałem urzędu skarbowego."));
-        if (office) {
-            const int i = offices_->findData(QVariant::fromValue(static_cast<void*>(const_cast<TUrzadSkarbowy*>(office))));
-            if (i >= 0)
-                offices_->setCurrentIndex(i);
-        }
-    } else {
-        nipOffice_->setText("Podaj NIP!...");
+    const TaxPayerNipCheck nipCheck = CheckTaxPayerNip(nip);
+    nipOffice_->setText(nipCheck.line);
+    nip_->setStyleSheet(nipCheck.invalid ? "background: yellow" : QString());
+    if (nipCheck.office) {
+        const int i = offices_->findData(QVariant::fromValue(static_cast<void*>(const_cast<TUrzadSkarbowy*>(nipCheck.office))));
+        if (i >= 0)
+            offices_->setCurrentIndex(i);
     }
     if (IsValidNip(nip) && (opening || nip_->hasFocus())) {
         idType_->setCurrentIndex(0);
@@ -485,7 +481,8 @@ void TeNowyPrzelewPodatki::QuickPayment(bool picked)
 void TeNowyPrzelewPodatki::Interest()
 {
     const Money owed = ParseMoney(obligationAmount_->text(), Money());
-    const Money i = withInterest_->isChecked() ? LateInterest(owed, deadline_->Value(), date_->Value()) : Money();
+    const ChargedInterest i =
+        withInterest_->isChecked() ? ChargedLateInterest(owed, deadline_->Value(), date_->Value()) : ChargedInterest();
     const InterestTexts t = InterestForObligation(i, obligation_->currentText());
     obligation_->setEditText(t.obligation);
     interestLabel_->setText(t.label);

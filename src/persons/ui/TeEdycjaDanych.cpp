@@ -281,6 +281,7 @@ QWidget* TeEdycjaDanych::BuildAddressPage()
     right->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     QLineEdit* eKonto = AddEdit(&D::Konto, "eKonto");
     connect(eKonto, &QLineEdit::textEdited, this, &TeEdycjaDanych::AccountEdited);
+    connect(eKonto, &QLineEdit::textChanged, this, &TeEdycjaDanych::CheckNumbers);
     QLineEdit* eBank = AddEdit(&D::Bank, "eBank");
     auto* bankRow = new QWidget;
     auto* bankLayout = new QHBoxLayout(bankRow);
@@ -480,11 +481,13 @@ void TeEdycjaDanych::SetBankAutomatically()
 
 void TeEdycjaDanych::CheckNumbers()
 {
-    if (edits_.isEmpty() || !lbUrzad_)
+    if (edits_.isEmpty() || !lbUrzad_ || !Field(&D::Konto))
         return;
     const PersonNumberMarks marks =
-        CheckPersonNumbers(Field(&D::NIP)->text(), Field(&D::Regon)->text(), Field(&D::PEsel)->text());
+        CheckPersonNumbers(Field(&D::NIP)->text(), Field(&D::Regon)->text(), Field(&D::PEsel)->text(),
+                           Field(&D::Konto)->text());
     Mark(Field(&D::NIP), marks.nipInvalid);
+    Mark(Field(&D::Konto), marks.accountInvalid);
     Mark(Field(&D::Regon), marks.regonInvalid);
     Mark(Field(&D::PEsel), marks.peselInvalid);
     lbUrzad_->setText(marks.nipLine);
@@ -513,6 +516,9 @@ void TeEdycjaDanych::EditTax()
 void TeEdycjaDanych::accept()
 {
     if (LacksImportantData(Dane()) && !ConfirmWithoutImportantData())
+        return;
+    const QString account = Field(&D::Konto)->text();
+    if (CheckPersonNumbers({}, {}, {}, account).accountInvalid && !ConfirmInvalidAccount(account))
         return;
     if (mode_ == Mode::Item)
         RememberGroup(cbGrupa_->currentText());
