@@ -12,13 +12,31 @@
 #include <QFileInfo>
 
 namespace {
-RecordSequence Records(const QByteArray& bytes, const std::vector<qint64>& places)
+// A record as this program writes it once it is read: a record kept in the bytes it was read from
+// and the same record written anew (normalised on reading, as persons are) compare alike.
+QByteArray Canonical(QByteArrayView bytes, bool wide)
 {
-    RecordSequence records;
+    tZunStream in(bytes.toByteArray());
+    in.WideCounts = wide;
+    const std::unique_ptr<ZunPersistent> record = in.ReadObject();
+    tZunStream out;
+    out.WideCounts = wide;
+    out.WriteObject(record.get());
+    return out.Bytes();
+}
+
+std::vector<QByteArray> CanonicalRecords(const QByteArray& body, const std::vector<qint64>& places, bool wide)
+{
+    std::vector<QByteArray> records;
     records.reserve(places.empty() ? 0 : places.size() - 1);
     for (size_t k = 0; k + 1 < places.size(); ++k)
-        records.emplace_back(bytes.constData() + places[k], places[k + 1] - places[k]);
+        records.push_back(Canonical(QByteArrayView(body.constData() + places[k], places[k + 1] - places[k]), wide));
     return records;
+}
+
+RecordSequence Views(const std::vector<QByteArray>& records)
+{
+    return RecordSequence(records.begin(), records.end());
 }
 }  // namespace
 
@@ -88,52 +106,72 @@ tZunList::FileMerge tZunList::MergeChangesOnDisk(const QString& fileName)
     const bool changed = fromEmpty || theirsBytes != savedBytes_;
     if (changed) {
         std::vector<qint64> basePlaces, theirsPlaces, oursPlaces;
+        std::vector<QByteArray> base, ours, theirs;
         tZunStream body;
         try {
             if (!fromEmpty)
                 basePlaces = RecordPlacesIn(savedBytes_);
             theirsPlaces = RecordPlacesIn(theirsBytes);
-            // Every record is handed out: the merged list holds records, not places in old bytes.
-            for (size_t k = 0; k < items_.size(); ++k)
-                Decoded(k);
+            // Records still in the bytes they were read from are written as those bytes.
             body.WideCounts = WideCounts;
             storedAt_ = &oursPlaces;
             StoreToStream(body);
             storedAt_ = nullptr;
+            // What follows the records (a subclass's own fields) is as long in every body of this
+            // list: a file with more or less there is damaged, and nothing is merged into it.
+            const qint64 tail = body.Size() - oursPlaces.back();
+            if (theirsBytes.size() - theirsPlaces.back() != tail ||
+                (!fromEmpty && savedBytes_.size() - basePlaces.back() != tail))
+                return FileMerge::Unknown;
+            base = CanonicalRecords(savedBytes_, basePlaces, WideCounts);
+            theirs = CanonicalRecords(theirsBytes, theirsPlaces, WideCounts);
+            const QByteArray& oursBytes = body.Bytes();
+            for (size_t k = 0; k + 1 < oursPlaces.size(); ++k) {
+                const QByteArrayView slice(oursBytes.constData() + oursPlaces[k], oursPlaces[k + 1] - oursPlaces[k]);
+                ours.push_back(HasBytes(k) ? Canonical(slice, WideCounts) : slice.toByteArray());
+            }
         } catch (...) {
             storedAt_ = nullptr;
             return FileMerge::Unknown;  // a damaged file is not merged into anything
         }
-        const QByteArray oursBytes = body.Bytes();
-        // What follows the records (a subclass's own fields) is as long in every body of this list:
-        // a file with more or less there is damaged, and nothing is merged into it.
-        const qint64 tail = oursBytes.size() - oursPlaces.back();
-        if (theirsBytes.size() - theirsPlaces.back() != tail ||
-            (!fromEmpty && savedBytes_.size() - basePlaces.back() != tail))
-            return FileMerge::Unknown;
-        const auto merged =
-            MergeRecords(Records(savedBytes_, basePlaces), Records(oursBytes, oursPlaces),
-                         Records(theirsBytes, theirsPlaces),
-                         [this](const RecordConflict& c) { return AskWhichToKeep(c.baseFrom, c.baseTo); });
+        const auto merged = MergeRecords(Views(base), Views(ours), Views(theirs), [this](const RecordConflict& c) {
+            return AskWhichToKeep(c.baseFrom, c.baseTo);
+        });
         if (!merged)
             return FileMerge::Refused;
+        // The records kept from this list stay as they are (objects windows hold, or bytes not
+        // decoded yet); the other program's come decoded from its file.
         std::vector<Item> items;
+        std::vector<Undecoded> undecoded;
         items.reserve(merged->size());
+        undecoded.reserve(merged->size());
+        qint64 stillUndecoded = 0;
         std::vector<bool> kept(items_.size(), false);
-        tZunStream theirs(theirsBytes);
-        theirs.WideCounts = WideCounts;
+        tZunStream reader(theirsBytes);
+        reader.WideCounts = WideCounts;
         int fromTheirs = 0;
         for (const MergedRecord& record : *merged) {
+            const size_t k = size_t(record.index);
             if (record.ours) {
-                items.push_back(items_[size_t(record.index)]);
-                kept[size_t(record.index)] = true;
+                items.push_back(items_[k]);
+                undecoded.push_back(HasBytes(k) ? undecoded_[k] : Undecoded{});
+                stillUndecoded += HasBytes(k) ? 1 : 0;
+                kept[k] = true;
             } else {
-                theirs.Seek(theirsPlaces[size_t(record.index)]);
-                items.push_back(Item(theirs.ReadObject()));
+                reader.Seek(theirsPlaces[k]);
+                items.push_back(Item(reader.ReadObject()));
+                undecoded.emplace_back();
                 ++fromTheirs;
             }
         }
         std::vector<Item> old = std::exchange(items_, std::move(items));
+        undecodedLeft_ = stillUndecoded;
+        if (stillUndecoded > 0) {
+            undecoded_ = std::move(undecoded);
+        } else {
+            undecoded_.clear();
+            decoder_.reset();
+        }
         SlotsChanged();
         for (size_t k = 0; k < old.size(); ++k)
             if (!kept[k] && old[k]) {

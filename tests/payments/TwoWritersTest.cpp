@@ -7,6 +7,7 @@
 #include "payments/Journal.h"
 #include "payments/SlipNumbering.h"
 #include "payments/TDziennikItem.h"
+#include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "storage/BaseKinds.h"
@@ -39,6 +40,28 @@ QSet<QString> NumbersOf(const std::vector<const TDziennikItem*>& entries)
         numbers.insert(entry->Number());
     return numbers;
 }
+
+// Two copies of the program in one process: this one through the program's bases, the other
+// through lists of its own on the same files.
+class PersonsJournalTestInProcess : public PersonsJournalTest {
+protected:
+    static CashSlip SlipOfDay(bool kw)
+    {
+        CashSlip s;
+        s.kw = kw;
+        s.cashier = SampleIssuer();
+        s.hasCashier = true;
+        s.client = SampleRecipient();
+        s.title = "wpłata";
+        s.amount = Money::FromGrosze(1000);
+        s.date = TodayNumber();
+        s.counter = NextSlipCounter(kw, s.date);
+        s.numberText = SlipNumberText(kw, s.counter, s.date);
+        s.reportNumber = ProposedCashReportNumber();
+        s.position = ProposedCashReportPosition();
+        return s;
+    }
+};
 
 class TwoWriters : public PersonsJournalTest {
 protected:
@@ -126,5 +149,46 @@ TEST_F(TwoWriters, TwoCopiesRecordingAtTheSameMomentKeepBothEntries)
         EXPECT_EQ(titles.size(), 2 * (round + 1));
         EXPECT_TRUE(titles.contains(QString("list pierwsza %1").arg(round))) << titles.join(", ").toStdString();
         EXPECT_TRUE(titles.contains(QString("list druga %1").arg(round))) << titles.join(", ").toStdString();
+    }
+}
+
+// Another copy of the program recorded a slip while this one stood with its bases read: the next
+// slip here lands on top without any question, although both copies had read (and so written anew)
+// the entries they share.
+TEST_F(PersonsJournalTestInProcess, ASlipRecordedMeanwhileIsKeptWithoutAQuestion)
+{
+    CashSlip first = SlipOfDay(false);
+    ASSERT_NE(IssueCashSlip(first, false), nullptr);
+    // This copy starts again and reads its entries from the files, as the slip dialog does.
+    CloseAllBases();
+    OpenStartupBases();
+    ASSERT_GT(ProposedCashReportNumber(), 0);
+
+    // The other copy: reads both bases, hands their first entries out and adds a slip of its own
+    // (the same record in both, as the program shares it).
+    for (int kind : {kJournalBaseKind, kCashReportBaseKind}) {
+        tZunList other;
+        ASSERT_TRUE(other.LoadFromFile(DataFolder() + DefaultFileNameOfKind(kind), false));
+        auto copy = std::make_shared<TDziennikItem>();
+        copy->AssignFrom(other.GetAs<TDziennikItem>(0));
+        copy->SetNumber("KP/2/2024");
+        SlipBlockData block = DecodeSlipBlock(copy->SlipBlock);
+        block.counter = 2;  // its counter file is not touched: the number is in the bases alone
+        copy->SlipBlock = EncodeSlipBlock(block);
+        other.Add(copy);
+        ASSERT_TRUE(other.SaveToFile(DataFolder() + DefaultFileNameOfKind(kind), false));
+    }
+
+    TDziennikItem* second = IssueCashSlip(SlipOfDay(false), false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Number(), "KP/3/2024") << "the number the other copy gave is not given again";
+    EXPECT_TRUE(Script().History().isEmpty()) << Script().History().first().text.toStdString();
+    for (int kind : {kJournalBaseKind, kCashReportBaseKind}) {
+        const auto base = Reread(kind);
+        QStringList numbers;
+        for (int k = 0; k < base->Count(); ++k)
+            numbers << base->ViewAs<TDziennikItem>(k)->Number();
+        numbers.sort();
+        EXPECT_EQ(numbers, (QStringList{"KP/1/2024", "KP/2/2024", "KP/3/2024"})) << DefaultFileNameOfKind(kind).toStdString();
     }
 }
