@@ -167,8 +167,11 @@ TDziennikItem* IssueCashSlip(const CashSlip& proposed, bool print)
         RequireJournalRoom(false);
         const int next = NextSlipCounter(slip.kw, slip.date);
         if (slip.counter < next) {
+            const QString proposed = slip.numberText;
             slip.counter = next;
             slip.numberText = SlipNumberText(slip.kw, next, slip.date);
+            Warn("Numer " + proposed + " nadał w międzyczasie inny program; ten dokument ma numer " +
+                 slip.numberText + ".");
         }
         CommitSlipCounter(slip.kw, slip.counter);
         FaultPoint("slip-number-given");

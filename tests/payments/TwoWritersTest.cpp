@@ -163,6 +163,9 @@ TEST_F(PersonsJournalTestInProcess, ASlipRecordedMeanwhileIsKeptWithoutAQuestion
     CloseAllBases();
     OpenStartupBases();
     ASSERT_GT(ProposedCashReportNumber(), 0);
+    ASSERT_EQ(JournalBase().Count(), 1);
+    const CashSlip proposed = SlipOfDay(false);  // the dialog proposes its number when it opens
+    ASSERT_EQ(proposed.numberText, "KP/2/2024");
 
     // The other copy: reads both bases, hands their first entries out and adds a slip of its own
     // (the same record in both, as the program shares it).
@@ -179,10 +182,13 @@ TEST_F(PersonsJournalTestInProcess, ASlipRecordedMeanwhileIsKeptWithoutAQuestion
         ASSERT_TRUE(other.SaveToFile(DataFolder() + DefaultFileNameOfKind(kind), false));
     }
 
-    TDziennikItem* second = IssueCashSlip(SlipOfDay(false), false);
+    TDziennikItem* second = IssueCashSlip(proposed, false);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Number(), "KP/3/2024") << "the number the other copy gave is not given again";
-    EXPECT_TRUE(Script().History().isEmpty()) << Script().History().first().text.toStdString();
+    // The only word said: the number proposed was taken meanwhile.
+    ASSERT_EQ(Script().History().size(), 1);
+    EXPECT_EQ(Script().LastText(),
+              "Numer KP/2/2024 nadał w międzyczasie inny program; ten dokument ma numer KP/3/2024.");
     for (int kind : {kJournalBaseKind, kCashReportBaseKind}) {
         const auto base = Reread(kind);
         QStringList numbers;
