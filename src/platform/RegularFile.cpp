@@ -27,7 +27,8 @@ private:
     int fd_;
 };
 
-// Up to size bytes; fewer when the file ends first; -1 on an error (errno tells which).
+}  // namespace
+
 qint64 ReadUpTo(int fd, char* buffer, qint64 size)
 {
     qint64 done = 0;
@@ -43,7 +44,6 @@ qint64 ReadUpTo(int fd, char* buffer, qint64 size)
     }
     return done;
 }
-}  // namespace
 
 QByteArray ReadChosenFile(const QString& path, qint64 limit)
 {

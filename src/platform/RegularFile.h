@@ -15,3 +15,7 @@ QByteArray ReadChosenFile(const QString& path, qint64 limit);
 
 // Why a file of size bytes is refused under limit: "plik jest za duży (...)".
 QString TooLargeText(qint64 size, qint64 limit);
+
+// Up to size bytes from the open descriptor fd into buffer, going on after interrupted reads; how
+// many were read (fewer when the file ends first), or -1 on an error (errno tells which).
+qint64 ReadUpTo(int fd, char* buffer, qint64 size);

@@ -76,22 +76,6 @@ bool WriteAll(int fd, const char* data, qint64 size)
     return true;
 }
 
-// Up to size bytes from fd into buffer; how many were read, -1 on an error.
-qint64 ReadUpTo(int fd, char* buffer, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size_t(qMin<qint64>(size - done, 1 << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
 
 // The file a path names: a symbolic link is followed, so the link itself stays.
 QString FinalTarget(const QString& target)

@@ -347,3 +347,50 @@ TEST_F(CashSlipTest, CliNumbersPrintsAndRecords)
     }
     EXPECT_EQ(Reread(kJournalBaseKind)->Count(), 2);
 }
+
+// Another copy of the program recorded a slip while this one stood with its bases read: the next
+// slip here lands on top without any question, although both copies had read (and so written anew)
+// the entries they share.
+TEST_F(CashSlipTest, ASlipRecordedMeanwhileIsKeptWithoutAQuestion)
+{
+    CashSlip first = Slip(false);
+    ASSERT_NE(IssueCashSlip(first, false), nullptr);
+    // This copy starts again and reads its entries from the files, as the slip dialog does.
+    CloseAllBases();
+    OpenStartupBases();
+    ASSERT_GT(ProposedCashReportNumber(), 0);
+    ASSERT_EQ(JournalBase().Count(), 1);
+    const CashSlip proposed = Slip(false);  // the dialog proposes its number when it opens
+    ASSERT_EQ(proposed.numberText, "KP/2/2024");
+
+    // The other copy: reads both bases, hands their first entries out and adds a slip of its own
+    // (the same record in both, as the program shares it).
+    for (int kind : {kJournalBaseKind, kCashReportBaseKind}) {
+        tZunList other;
+        ASSERT_TRUE(other.LoadFromFile(DataFolder() + DefaultFileNameOfKind(kind), false));
+        auto copy = std::make_shared<TDziennikItem>();
+        copy->AssignFrom(other.GetAs<TDziennikItem>(0));
+        copy->SetNumber("KP/2/2024");
+        SlipBlockData block = DecodeSlipBlock(copy->SlipBlock);
+        block.counter = 2;  // its counter file is not touched: the number is in the bases alone
+        copy->SlipBlock = EncodeSlipBlock(block);
+        other.Add(copy);
+        ASSERT_TRUE(other.SaveToFile(DataFolder() + DefaultFileNameOfKind(kind), false));
+    }
+
+    TDziennikItem* second = IssueCashSlip(proposed, false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Number(), "KP/3/2024") << "the number the other copy gave is not given again";
+    // The only word said: the number proposed was taken meanwhile.
+    ASSERT_EQ(Script().History().size(), 1);
+    EXPECT_EQ(Script().LastText(),
+              "Numer KP/2/2024 nadał w międzyczasie inny program; ten dokument ma numer KP/3/2024.");
+    for (int kind : {kJournalBaseKind, kCashReportBaseKind}) {
+        const auto base = Reread(kind);
+        QStringList numbers;
+        for (int k = 0; k < base->Count(); ++k)
+            numbers << base->ViewAs<TDziennikItem>(k)->Number();
+        numbers.sort();
+        EXPECT_EQ(numbers, (QStringList{"KP/1/2024", "KP/2/2024", "KP/3/2024"})) << DefaultFileNameOfKind(kind).toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 // Files from outside are read only when they are regular files within their reader's limit, and an
 // INI file is parsed once however many keys are looked up in it.
 #include "RunCli.h"
+#include "TestFiles.h"
 #include "TestRoot.h"
 
 #include "platform/Cp1250.h"
@@ -16,19 +17,6 @@
 
 namespace {
 QString InRoot(const QString& name) { return CurrentTestRoot().File(name); }
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString Fifo()
 {

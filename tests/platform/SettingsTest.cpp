@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestRoot.h"
 
 #include "platform/Cp1250.h"
@@ -12,20 +13,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-namespace {
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 TEST(Registry, ReadRegStringByValueType)
 {
