@@ -1,4 +1,5 @@
 #pragma once
+#include "TestFiles.h"
 #include "TestRoot.h"
 
 #include "storage/BaseKinds.h"
@@ -64,19 +65,6 @@ private:
     QByteArray data_;
 };
 
-inline void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-inline QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Puts the file's modification time an hour back, as a file saved long ago has it.
 inline void AgeFile(const QString& path)
