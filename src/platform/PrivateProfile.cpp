@@ -1,8 +1,10 @@
 #include "platform/PrivateProfile.h"
 
 #include "platform/Cp1250.h"
+#include "platform/Errors.h"
 #include "platform/FileErrors.h"
 #include "platform/RegularFile.h"
+#include "platform/WriterLock.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -94,6 +96,14 @@ QString ReadProfileString(const QString& file, const QString& section, const QSt
 
 bool WriteProfileString(const QString& file, const QString& section, const QString& key, const QString& text)
 {
+    // Other programs write this file too: read, changed and written under the folder's lock, so
+    // that no write of theirs is lost in between.
+    std::vector<std::unique_ptr<WriterLock>> locks;
+    try {
+        locks = LockFolders({QFileInfo(file).absolutePath()});
+    } catch (const ZunError&) {
+        return false;
+    }
     QStringList lines;
     if (!ReadLines(file, lines, nullptr))
         return false;  // what the file holds would be lost

@@ -1,9 +1,11 @@
 #include "platform/Registry.h"
 
+#include "platform/Errors.h"
 #include "platform/FileErrors.h"
 #include "platform/RegularFile.h"
 #include "platform/RootFolder.h"
 #include "platform/Temporaries.h"
+#include "platform/WriterLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -218,8 +220,23 @@ QStringList RegistryStore::ValueNames(const QString& key) const
     return names;
 }
 
+std::vector<std::unique_ptr<WriterLock>> RegistryStore::LockForWrite()
+{
+    // Other programs of the root write this file too: under the folder's lock it is read again,
+    // changed and written, so that no write of theirs is lost between the reading and the writing.
+    std::vector<std::unique_ptr<WriterLock>> locks;
+    try {
+        locks = LockFolders({QFileInfo(path_).absolutePath()});
+    } catch (const ZunError&) {
+        // Written without the lock: a value another program writes at this very moment may be lost.
+    }
+    CatchUp();
+    return locks;
+}
+
 bool RegistryStore::Set(const QString& key, const QString& name, const RegistryValue& value)
 {
+    const auto locks = LockForWrite();
     // The value stays in memory even when the file cannot be written, so the running program
     // keeps what it was told (a suppressed message stays suppressed for this run).
     keys_[NormaliseKey(key)].values.insert(name.toLower(), {name, value});
@@ -228,6 +245,7 @@ bool RegistryStore::Set(const QString& key, const QString& name, const RegistryV
 
 bool RegistryStore::DeleteKey(const QString& key)
 {
+    const auto locks = LockForWrite();
     const QString k = NormaliseKey(key);
     bool found = false;
     for (auto it = keys_.begin(); it != keys_.end();) {

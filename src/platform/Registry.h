@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <vector>
+
+class WriterLock;
 
 // A registry in the manner of Windows, kept as one text file per root in the root folder's
 // "rejestr" folder. Keys ("Software\ZUN\Rivazedur") and value names are matched without regard to
@@ -43,6 +47,7 @@ private:
     };
     void Load();
     bool Save();
+    std::vector<std::unique_ptr<WriterLock>> LockForWrite();
 
     QString path_;
     QMap<QString, Key> keys_;  // lower-case key path with "\" separators
