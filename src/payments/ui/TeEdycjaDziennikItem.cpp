@@ -82,10 +82,10 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& entry, QWidget* parent
     form->addRow("Dodatkowy tekst:", eDodatkowyTekst_);
     eNumer_ = Named(new QLineEdit(entry.Number()), "eNumer");
     form->addRow("Numer:", eNumer_);
-    ePobranie_ = Named(new JournalAmountField, "cePobranie");
+    ePobranie_ = Named(new TzunAmountEdit("pobranie"), "cePobranie");
     ePobranie_->SetAmount(entry.CashOnDelivery());
     form->addRow("pobranie:", ePobranie_);
-    eOplata_ = Named(new JournalAmountField, "ceOplata");
+    eOplata_ = Named(new TzunAmountEdit("opłata pocztowa"), "ceOplata");
     eOplata_->SetAmount(entry.Postage());
     form->addRow("opłata pocztowa:", eOplata_);
 
@@ -96,7 +96,7 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& entry, QWidget* parent
     form->addRow(cbDrukujDate_, eData_);
     cbDrukujKwote_ = Named(new QCheckBox("Drukuj kwotę:"), "cbDrukujKwote");
     cbDrukujKwote_->setChecked(entry.PrintAmount());
-    eKwota_ = Named(new JournalAmountField, "ceKwota");
+    eKwota_ = Named(new TzunAmountEdit("Kwota"), "ceKwota");
     eKwota_->SetAmount(entry.Amount());
     form->addRow(cbDrukujKwote_, eKwota_);
     layout->addLayout(form);
@@ -155,6 +155,8 @@ void TeEdycjaDziennikItem::ChangeRecipient()
 
 void TeEdycjaDziennikItem::accept()
 {
+    if (TzunAmountEdit::RefuseInvalid(this))
+        return;
     const auto cashOnDelivery = ePobranie_->Amount();
     const auto postage = eOplata_->Amount();
     const auto amount = eKwota_->Amount();
