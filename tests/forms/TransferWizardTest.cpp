@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -244,6 +243,7 @@ TEST_F(TransferWizardTest, EnterMovesOnAndCtrlTabSwitchesPages)
 
 TEST_F(TransferWizardTest, PlainPaperFormsPrintFromTheWizard)
 {
+    printer_.reset();  // the real print engine, into PDF files
     struct Case {
         const char* form;
         bool cash;
