@@ -155,31 +155,19 @@ void TeEdycjaDziennikItem::ChangeRecipient()
 
 void TeEdycjaDziennikItem::accept()
 {
-    if (TzunAmountEdit::RefuseInvalid(this))
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return;
-    const auto cashOnDelivery = ePobranie_->Amount();
-    const auto postage = eOplata_->Amount();
-    const auto amount = eKwota_->Amount();
-    const auto date = eData_->Date();
-    for (QWidget* invalid : {cashOnDelivery ? nullptr : static_cast<QWidget*>(ePobranie_),
-                             postage ? nullptr : static_cast<QWidget*>(eOplata_),
-                             amount ? nullptr : static_cast<QWidget*>(eKwota_),
-                             date ? nullptr : static_cast<QWidget*>(eData_)})
-        if (invalid) {
-            invalid->setFocus();
-            return;
-        }
     entry_.Issuer = issuer_;
     entry_.Recipient = recipient_;
     entry_.SetTitle(eTresc_->toPlainText().replace("\n", "\r\n"));
     entry_.SetExtraText(eDodatkowyTekst_->text());
     entry_.SetNumber(eNumer_->text());
-    entry_.SetCashOnDelivery(*cashOnDelivery);
-    entry_.SetPostage(*postage);
+    entry_.SetCashOnDelivery(ePobranie_->Value());
+    entry_.SetPostage(eOplata_->Value());
     entry_.SetPrintDate(cbDrukujDate_->isChecked());
-    entry_.SetDocDate(*date);
+    entry_.SetDocDate(*eData_->Date());
     entry_.SetPrintAmount(cbDrukujKwote_->isChecked());
-    entry_.SetAmount(*amount);
+    entry_.SetAmount(eKwota_->Value());
     entry_.SetWasOnBulkList(cbZbiorowka_->isChecked());
     entry_.SetConfirmed(cbPotwierdzony_->isChecked());
     entry_.SetCash(cbGotowkowy_->isChecked());
