@@ -115,20 +115,15 @@ TableDocument CashSlipDocument(const SlipPrintData& slip, int copy)
     }
     doc.LowerLeftPercent = 10;
     doc.LowerRight = "<opisfont>słownie zł: <textfont>" + (slip.printAmount ? AmountInWords(slip.amount) : QString());
+    // Each name under its own label, wrapping inside its column however long it is.
     const QString issuerName = EscapeMarkup(slip.issuer.ImieNazwisko);
-    QString note;
-    if (kw)
-        note = "Numer i cechy dowodu tożsamości:<br>(albo notatka \"osobiście znany\")<br>"
-               "<textfont>Wystawił:<ind x=\"25%\">Gł. księgowy:<ind x=\"50%\">Zatwierdził:<ind x=\"75%\">Otrzymał:"
-               "<br><br>" +
-               issuerName + "<ind x=\"25%\"><ind x=\"50%\"><ind x=\"75%\">" +
-               EscapeMarkup(slip.client.ImieNazwisko) +
-               "<br><ind x=\"50%\"><i>Kwituję odbiór powyższej kwoty w gotówce.<br>";
-    else
-        note = "<textfont>Wystawił:<ind x=\"25%\">Gł. księgowy:<ind x=\"50%\">Zatwierdził:<ind x=\"75%\">"
-               "Kwotę otrzymałem:<br><br>" +
-               issuerName + "<ind x=\"25%\"><ind x=\"50%\"><ind x=\"75%\">" + issuerName + "<br>";
-    doc.ClosingNote = note;
+    const QString signer = kw ? EscapeMarkup(slip.client.ImieNazwisko) : issuerName;
+    doc.SignatureColumns = {"Wystawił:<br><br>" + issuerName, "Gł. księgowy:", "Zatwierdził:",
+                            QString(kw ? "Otrzymał:" : "Kwotę otrzymałem:") + "<br><br>" + signer};
+    if (kw) {
+        doc.ClosingNote = "Numer i cechy dowodu tożsamości:<br>(albo notatka \"osobiście znany\")<br>";
+        doc.AfterSignatures = "<ind x=\"50%\"><i>Kwituję odbiór powyższej kwoty w gotówce.<br>";
+    }
     doc.HeaderRowInCaptionFont = true;
     doc.LastRowInCaptionFont = false;
     doc.LetterheadOnFirstPage = true;

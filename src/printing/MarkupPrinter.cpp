@@ -161,6 +161,23 @@ void DrawTwoColumnBlock(int* y, const QString& leftMarkup, const QString& rightM
         *y += rightCentred ? leftHeight : std::max(leftHeight, rightHeight);
 }
 
+void DrawColumnBlocks(int* y, const QStringList& cells, const QFont* font, const PixelRect& rect)
+{
+    if (cells.isEmpty())
+        return;
+    const int top = y ? *y : rect.top;
+    const int count = int(cells.size());
+    const int gutter = TenthsToPixelsX(30);
+    int tallest = 0;
+    for (int i = 0; i < count; ++i) {
+        const int left = rect.left + RoundEven(rect.Width() * double(i) / count);
+        const int right = i + 1 == count ? rect.right : rect.left + RoundEven(rect.Width() * double(i + 1) / count) - gutter;
+        tallest = std::max(tallest, DrawMarkupBlock(cells[i], {left, top, right, rect.bottom}, font, 0, 0));
+    }
+    if (y)
+        *y += tallest;
+}
+
 void DrawRule(int* y, int x1, int gapBefore, int penWidth, int x2, int gapAfter, int lineY)
 {
     Canvas& canvas = JobCanvas();

@@ -2,6 +2,7 @@
 #include "printing/PageGeometry.h"
 
 #include <QString>
+#include <QStringList>
 
 class QFont;
 
@@ -24,6 +25,9 @@ int DrawMarkupBlockAt(int* y, const QString& markup, const PixelRect& rect, int 
 void DrawTwoColumnBlock(int* y, const QString& leftMarkup, const QString& rightMarkup, bool rightAlignRight,
                         bool rightCentred, int leftAlign, int fontSize, const QFont* font, int leftPercent,
                         const PixelRect& rect);
+// Blocks side by side in equal columns, 3 mm apart, each wrapped inside its own column (signature
+// blocks: a long name never runs under the next label); *y advances by the tallest.
+void DrawColumnBlocks(int* y, const QStringList& cells, const QFont* font, const PixelRect& rect);
 // A horizontal line at lineY from x1 to x2 (pen width in pixels); *y advances by both gaps.
 void DrawRule(int* y, int x1, int gapBefore, int penWidth, int x2, int gapAfter, int lineY);
 

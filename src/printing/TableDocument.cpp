@@ -249,10 +249,17 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
     if (!lowerLeft.isEmpty() || !lowerRight.isEmpty())
         DrawTwoColumnBlock(&y, lowerLeft, lowerRight, false, false, 0, 0, blockFont(textFont), doc.LowerLeftPercent,
                            frame.content);
-    if (!note.isEmpty() && (!lowerLeft.isEmpty() || !lowerRight.isEmpty()) && doc.RuleBeforeNote)
+    const bool closing = !note.isEmpty() || !doc.SignatureColumns.isEmpty();
+    if (closing && (!lowerLeft.isEmpty() || !lowerRight.isEmpty()) && doc.RuleBeforeNote)
         DrawRule(&y, frame.content.left, 5, 1, frame.content.right, 5, y);
     if (!note.isEmpty())
         DrawMarkupBlockAt(&y, note, frame.content, 0, 0, blockFont(captionFont));
+    QStringList signatures;
+    for (const QString& cell : doc.SignatureColumns)
+        signatures << Prefixed(cell, "<textfont>");
+    DrawColumnBlocks(&y, signatures, blockFont(captionFont), frame.content);
+    if (!doc.AfterSignatures.isEmpty())
+        DrawMarkupBlockAt(&y, Prefixed(doc.AfterSignatures, "<textfont>"), frame.content, 0, 0, blockFont(captionFont));
     if (yOut)
         *yOut = y;
 }

@@ -26,6 +26,10 @@ struct TableDocument {
     int LowerLeftPercent = 50;
     bool RuleBeforeNote = false;
     QString ClosingNote;
+    // Blocks below the closing note side by side in equal columns, each wrapping inside its own
+    // (the signatures: a label over a name), and the mark-up that follows them.
+    QStringList SignatureColumns;
+    QString AfterSignatures;
     QList<double> ColumnPercents;           // per column from the first; <= 0 leaves it natural
     QSet<QPair<int, int>> NoBorderCells;    // (column, row), both 0-based
     int StretchColumn = -1;

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "storage/ZunList.h"
+#include "text/DateText.h"
 #include "text/MoneyText.h"
 #include "trips/TDelegacja.h"
 #include "trips/TripTitles.h"
@@ -24,48 +25,77 @@ TripSlipWindow& SlipWindow()
 
 bool IsTransfer(TripPayment p) { return p == TripPayment::TransferAdvance || p == TripPayment::TransferRefund; }
 
-// Whether the journal already holds a payment of this title and amount.
-bool AlreadyInJournal(const TripPaymentData& data)
+constexpr TripPayment kAllPayments[] = {TripPayment::TransferAdvance, TripPayment::TransferRefund,
+                                        TripPayment::SlipReturnOfAdvance, TripPayment::SlipPayoutOfAdvance,
+                                        TripPayment::SlipPayoutOfRefund};
+
+// What each operation pays, what it says when there is nothing to pay and how its title begins.
+struct Rule {
+    Money (TDelegacja::*amount)() const;
+    const char* zeroMessage;
+    const char* titlePrefix;
+    bool kw;
+};
+
+Rule RuleOf(TripPayment payment)
 {
+    switch (payment) {
+    case TripPayment::TransferAdvance:
+        return {&TDelegacja::ZaliczkaUdzielona, "Nie ma zaliczki do wypłaty w tej delegacji!", "", false};
+    case TripPayment::TransferRefund:
+        return {&TDelegacja::DoWyplaty, "Nie ma zwrotu kosztów w tej delegacji!", "zwrot kosztów ", false};
+    case TripPayment::SlipReturnOfAdvance:
+        return {&TDelegacja::DoZwrotu, "Nie ma zaliczki do zwrotu w tej delegacji!", "zwrot zaliczki ", false};
+    case TripPayment::SlipPayoutOfAdvance:
+        return {&TDelegacja::ZaliczkaUdzielona, "Nie ma zaliczki do wypłaty w tej delegacji!", "wypłata zaliczki ",
+                true};
+    case TripPayment::SlipPayoutOfRefund:
+        break;
+    }
+    return {&TDelegacja::DoWyplaty, "Nie ma zwrotu kosztów do wypłaty w tej delegacji!", "wypłata zwrotu kosztów ",
+            true};
+}
+
+QString TitleOf(const TDelegacja& trip, TripPayment payment)
+{
+    return QString::fromUtf8(RuleOf(payment).titlePrefix) + PaymentTitle(trip);
+}
+
+// The journal's earlier payment of this amount for this trip, by transfer or by slip, whichever
+// of the trip's payments it was; none when there is none.
+const TDziennikItem* EarlierPayment(const TDelegacja& trip, Money amount)
+{
+    QStringList titles;
+    for (TripPayment p : kAllPayments)
+        titles << TitleOf(trip, p);
     tZunList& journal = JournalBase();
     for (int i = 0; i < journal.Count(); ++i)
         if (const auto* entry = journal.ViewAs<TDziennikItem>(i);
-            entry && entry->Amount() == data.amount && entry->Title() == data.title)
-            return true;
-    return false;
+            entry && entry->Amount() == amount && titles.contains(entry->Title()))
+            return entry;
+    return nullptr;
+}
+
+// "KW KW/3/2024 z 15-03-2024, »wypłata zwrotu kosztów ...«": the earlier payment as the journal has it.
+QString Described(const TDziennikItem& entry)
+{
+    QString text = entry.KindName();
+    if (!entry.Number().isEmpty())
+        text += " " + entry.Number();
+    if (entry.DocDate() != 0)
+        text += " z " + ShortDate(entry.DocDate());
+    return text + ", \"" + entry.Title() + "\"";
 }
 }  // namespace
 
 TripPaymentData TripPaymentOf(const TDelegacja& trip, TripPayment payment)
 {
-    struct Rule {
-        Money amount;
-        const char* zeroMessage;
-        const char* titlePrefix;
-        bool kw;
-    };
-    const Rule rule = [&]() -> Rule {
-        switch (payment) {
-        case TripPayment::TransferAdvance:
-            return {trip.ZaliczkaUdzielona(), "Nie ma zaliczki do wypłaty w tej delegacji!", "", false};
-        case TripPayment::TransferRefund:
-            return {trip.DoWyplaty(), "Nie ma zwrotu kosztów w tej delegacji!", "zwrot kosztów ", false};
-        case TripPayment::SlipReturnOfAdvance:
-            return {trip.DoZwrotu(), "Nie ma zaliczki do zwrotu w tej delegacji!", "zwrot zaliczki ", false};
-        case TripPayment::SlipPayoutOfAdvance:
-            return {trip.ZaliczkaUdzielona(), "Nie ma zaliczki do wypłaty w tej delegacji!", "wypłata zaliczki ",
-                    true};
-        case TripPayment::SlipPayoutOfRefund:
-            break;
-        }
-        return {trip.DoWyplaty(), "Nie ma zwrotu kosztów do wypłaty w tej delegacji!", "wypłata zwrotu kosztów ",
-                true};
-    }();
+    const Rule rule = RuleOf(payment);
     // Fractions of a grosz cannot be paid: an amount below half a grosz is no payment.
-    const Money amount = RoundToGrosze(rule.amount);
+    const Money amount = RoundToGrosze((trip.*rule.amount)());
     if (amount.IsZero())
         RaiseUserError(QString::fromUtf8(rule.zeroMessage));
-    return {IsTransfer(payment), rule.kw, amount, QString::fromUtf8(rule.titlePrefix) + PaymentTitle(trip)};
+    return {IsTransfer(payment), rule.kw, amount, TitleOf(trip, payment)};
 }
 
 void SetTripPaymentWindows(TripTransferWindow transfer, TripSlipWindow slip)
@@ -81,9 +111,9 @@ bool PayTrip(const TDelegacja& trip, TripPayment payment)
     const TripPaymentData data = TripPaymentOf(trip, payment);
     if (!CanPayTrip(payment))
         return false;
-    if (AlreadyInJournal(data) &&
-        !Warn("Czy na pewno chcesz zapłacić jeszcze raz?\r\nW Dzienniku Formika jest już płatność \"" + data.title +
-              "\" na kwotę " + MoneyText(data.amount) + "."))
+    if (const TDziennikItem* earlier = EarlierPayment(trip, data.amount);
+        earlier && !Warn("Czy na pewno chcesz zapłacić jeszcze raz?\r\nW Dzienniku Formika jest już płatność "
+                         + Described(*earlier) + " na kwotę " + MoneyText(data.amount) + "."))
         return false;
     const double today = TodayNumber();
     if (data.transfer)

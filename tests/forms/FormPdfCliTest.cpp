@@ -1,5 +1,6 @@
 // vendrola-cli form-pdf: one order on any plain-paper form into a PDF, the forms where the paper's
 // corner puts them, refusals with their messages and exit codes.
+#include "PdfWords.h"
 #include "RunCli.h"
 #include "TestRoot.h"
 
@@ -29,25 +30,8 @@ QString Output(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A word of the first page as pdftotext places it, in millimetres from the paper's top-left corner.
-struct Word {
-    QString text;
-    double left, top, right, bottom;
-};
-QList<Word> Words(const QString& pdf)
-{
-    const QString html = Output("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<Word> words;
-    const double mm = 25.4 / 72.0;
-    for (auto m = word.globalMatch(html); m.hasNext();) {
-        const auto w = m.next();
-        words << Word{w.captured(5), w.captured(1).toDouble() * mm, w.captured(2).toDouble() * mm,
-                      w.captured(3).toDouble() * mm, w.captured(4).toDouble() * mm};
-    }
-    return words;
-}
+using Word = PdfWord;
+QList<Word> Words(const QString& pdf) { return PdfWords(pdf); }
 
 class FormPdfCliTest : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The payment dialog on stored transfers, and saving the wizard's parties to their bases.
 #include "PrintingJournalFixture.h"
 
+#include "AmountCases.h"
 #include "ScriptedDialogs.h"
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeEdytujPrzelew.h"
@@ -123,4 +124,26 @@ TEST_F(PaymentDialogTest, PartiesAreSavedToTheirBases)
     EXPECT_EQ(CurrentContractor(), contractor);
     EXPECT_EQ(ContractorsBase()->Count(), 1);
     EXPECT_EQ(Reread(3)->Count(), 1);
+}
+
+TEST_F(PaymentDialogTest, AmountIsReadWholeOrRefusedNamingTheField)
+{
+    JournalBase().Add(SampleEntry(27, Zl(40)));
+    auto* entry = JournalBase().GetAs<TDziennikItem>(0);
+    TeEdytujPrzelew dialog(*entry, TeEdytujPrzelew::Mode::Edit);
+    auto* ok = dialog.findChild<QPushButton*>("bOK");
+    TryAmountCases(
+        *dialog.findChild<QLineEdit*>("ceKwota"), "Kwota", false,
+        [&] {
+            ok->click();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            dialog.setResult(QDialog::Rejected);
+            return entry->Amount();
+        },
+        [&] {
+            const Money before = entry->Amount();
+            ok->click();
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(entry->Amount(), before);
+        });
 }

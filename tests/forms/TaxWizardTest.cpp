@@ -3,6 +3,7 @@
 #include "PrintingJournalFixture.h"
 
 #include "ModalWindows.h"
+#include "AmountCases.h"
 #include "ScriptedDialogs.h"
 #include "forms/ui/TeNowyPrzelewPodatki.h"
 #include "payments/Journal.h"
@@ -94,4 +95,20 @@ TEST_F(TaxWizardTest, FormsOrderLinkOpensTheOrderWindow)
 {
     TeNowyPrzelewPodatki wizard;
     EXPECT_EQ(TitleOfWindowOpenedBy(wizard.findChild<QPushButton*>("bZamowFormularze")), "Formularze do nadruku");
+}
+
+TEST_F(TaxWizardTest, AmountsAreReadWholeOrRefusedNamingTheField)
+{
+    TeNowyPrzelewPodatki w;
+    Get<QCheckBox>(w, "cbOdsetki")->setChecked(false);  // the amount to pay is then the obligation
+    auto* finish = Get<QPushButton>(w, "bSzybkiKoniec");
+    for (const char* name : {"ceKwota", "ceKwotaZobow"}) {
+        SCOPED_TRACE(name);
+        auto* field = Get<QLineEdit>(w, name);
+        const QString caption = QString(name) == "ceKwota" ? QString("Kwota") : QString::fromUtf8("Kwota zobowiązania");
+        TryAmountCases(*field, caption, false, [&] { return w.Order().amount; }, [&] { finish->click(); });
+        field->setText("0");
+    }
+    EXPECT_FALSE(printer_->Last().started);
+    EXPECT_EQ(JournalBase().Count(), 0);
 }

@@ -2,7 +2,9 @@
 // the remembered values.
 #include "PrintingJournalFixture.h"
 
+#include "AmountCases.h"
 #include "ScriptedDialogs.h"
+#include "TestRoot.h"
 #include "forms/ui/TeNowyPrzelew.h"
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
@@ -20,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -208,13 +212,10 @@ TEST_F(TransferWizardTest, AmountIsTheProgramsAmountFieldAndBadTextIsRefused)
     Fill(wizard);
     auto* amount = Find<QLineEdit>(wizard, "ceKwota");
     amount->setText("= 1 234,56 zł =");
-    EXPECT_EQ(wizard.Order().payment.amount, Money::FromGrosze(123456));
     EXPECT_TRUE(Find<QLabel>(wizard, "lbKwotaSlownie")->text().startsWith("jed*dwa*trz*czt*zł"));
-    amount->setText("dwanaście");
     Find<QTabWidget>(wizard, "nbStrony")->setCurrentIndex(3);
-    Script().Answer(1);
-    Next(wizard);
-    EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Kwota przelewu jest źle wpisana!")));
+    TryAmountCases(
+        *amount, "Kwota przelewu", false, [&] { return wizard.Order().payment.amount; }, [&] { Next(wizard); });
     EXPECT_FALSE(printer_->Last().started);
     EXPECT_EQ(JournalBase().Count(), 0);
     EXPECT_TRUE(Find<QPushButton>(wizard, "bZamowFormularze")->isEnabled());
@@ -238,4 +239,58 @@ TEST_F(TransferWizardTest, EnterMovesOnAndCtrlTabSwitchesPages)
     EXPECT_EQ(Page(wizard), 2);
     QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Page(wizard), 1);
+}
+
+TEST_F(TransferWizardTest, PlainPaperFormsPrintFromTheWizard)
+{
+    printer_.reset();  // the real print engine, into PDF files
+    struct Case {
+        const char* form;
+        bool cash;
+        int kind;
+    };
+    const Case cases[] = {{"rbNowyPrzelewPN", false, 22}, {"rbNowyPrzelew", false, 0}, {"rbNowyPrzelewNASK", false, 29},
+                          {"rbPrzelew", false, 1},        {"rbPrzelew", true, 2},      {"rbWplataPocztowa", true, 4}};
+    int printed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.form).arg(c.kind).toStdString());
+        TeNowyPrzelew wizard;
+        Fill(wizard);
+        Find<QRadioButton>(wizard, "rbCzystaKartka")->setChecked(true);
+        Find<QRadioButton>(wizard, c.cash ? "rbGotowkowy" : "rbBezgotowkowy")->setChecked(true);
+        auto* form = Find<QRadioButton>(wizard, c.form);
+        ASSERT_TRUE(form->isEnabled());
+        form->setChecked(true);
+        EXPECT_EQ(wizard.ChosenKind(), c.kind);
+        Find<QTabWidget>(wizard, "nbStrony")->setCurrentIndex(3);
+        const QString pdf = CurrentTestRoot().File(QString("przelew-%1.pdf").arg(c.kind));
+        PrinterChoice toPdf;
+        toPdf.action = PrinterChoice::Action::SavePdf;
+        toPdf.pdfPath = pdf;
+        Script().Answer(toPdf);
+        Script().Yes();  // "Wydrukowano poprawnie."
+        Next(wizard);
+        ASSERT_EQ(JournalBase().Count(), ++printed) << Script().Texts().join('\n').toStdString();
+        const auto* entry = JournalBase().GetAs<TDziennikItem>(0);
+        EXPECT_EQ(entry->Kind(), c.kind);
+        EXPECT_EQ(entry->Amount(), Zl(12, 50));
+        QProcess text;
+        text.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).toUpper().remove(QRegularExpression("\\s"));
+        EXPECT_TRUE(words.contains("BIUROLIPA")) << words.toStdString();
+        EXPECT_TRUE(words.contains("JANKOWALSKI")) << words.toStdString();
+    }
+}
+
+TEST_F(TransferWizardTest, PostalDepositIsForCashOnly)
+{
+    TeNowyPrzelew wizard;
+    Find<QRadioButton>(wizard, "rbCzystaKartka")->setChecked(true);
+    Find<QRadioButton>(wizard, "rbGotowkowy")->setChecked(true);
+    Find<QRadioButton>(wizard, "rbWplataPocztowa")->setChecked(true);
+    EXPECT_EQ(wizard.ChosenKind(), 4);
+    Find<QRadioButton>(wizard, "rbBezgotowkowy")->setChecked(true);
+    EXPECT_FALSE(Find<QRadioButton>(wizard, "rbWplataPocztowa")->isEnabled());
+    EXPECT_EQ(wizard.ChosenKind(), 22);
 }

@@ -4,6 +4,7 @@
 #include "RecordingTarget.h"
 
 #include "ModalWindows.h"
+#include "AmountCases.h"
 #include "ScriptedDialogs.h"
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeEdytujPrzelew.h"
@@ -15,6 +16,7 @@
 #include "printing/PrintJob.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
+#include "text/ui/TzunAmountEdit.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -155,4 +157,24 @@ TEST_F(ZusWindowsTest, FormsOrderLinkOpensTheOrderWindow)
 {
     TeNowyPrzelewZUS wizard;
     EXPECT_EQ(TitleOfWindowOpenedBy(wizard.findChild<QPushButton*>("bZamowFormularze")), "Formularze do nadruku");
+}
+
+TEST_F(ZusWindowsTest, AmountsAreReadWholeOrRefusedNamingTheField)
+{
+    TeNowyPrzelewZUS window;
+    Child<QCheckBox>(window, "cbPrzeliczSkladki")->setChecked(false);
+    auto* print = Child<QPushButton>(window, "bDrukuj");
+    struct Case {
+        const char* name;
+        const char* caption;
+    };
+    for (const Case& f : {Case{"zus51kwota", "Kwota na konto 51"}, Case{"zusPodstawaWymiaru", "Podstawa wymiaru składek"}}) {
+        SCOPED_TRACE(f.name);
+        auto* field = Child<QLineEdit>(window, f.name);
+        TryAmountCases(*field, QString::fromUtf8(f.caption), false,
+                       [&] { return static_cast<TzunAmountEdit*>(field)->Value(); }, [&] { print->click(); });
+        field->setText("0,00");
+    }
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_EQ(JournalBase().Count(), 0);
 }

@@ -1,4 +1,5 @@
 // The cash-slip dialog and the numbering dialog, driven as a user would.
+#include "AmountCases.h"
 #include "PersonsJournalFixture.h"
 #include "../trips/WidgetLookup.h"
 
@@ -47,7 +48,7 @@ TEST_F(SlipWindowTest, OpensWithTheNextNumberAndSavesWithoutPrinting)
     Field<QRadioButton>(dialog, "rbKP")->setChecked(true);
     EXPECT_EQ(Field<QLabel>(dialog, "lbnumer")->text(), "KP/1/2025");
     Field<QComboBox>(dialog, "eTytulem")->setEditText("wpłata własna");
-    Field<JournalAmountField>(dialog, "ceKwota")->setText("200,00");
+    Field<TzunAmountEdit>(dialog, "ceKwota")->setText("200,00");
     EXPECT_EQ(Field<QLabel>(dialog, "lbKwotaSlownie")->text(), QString::fromUtf8("dwieście 00/100"));
     Field<QPushButton>(dialog, "bZapisz")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -70,6 +71,18 @@ TEST_F(SlipWindowTest, ChecksKeepTheDialogOpen)
     ASSERT_FALSE(Script().Texts().isEmpty());
     EXPECT_TRUE(Script().Texts().last().contains(QString::fromUtf8("Musisz podać tytuł płatności!")));
     EXPECT_EQ(JournalBase().Count(), 0);
+}
+
+TEST_F(SlipWindowTest, AmountIsReadWholeOrRefusedNamingTheField)
+{
+    TeNoweKasowe dialog;
+    Field<QComboBox>(dialog, "eTytulem")->setEditText("zwrot");
+    TryAmountCases(
+        *Field<TzunAmountEdit>(dialog, "ceKwota"), "Kwota", false, [&] { return dialog.Slip().amount; },
+        [&] { Field<QPushButton>(dialog, "bZapisz")->click(); });
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(JournalBase().Count(), 0);
+    EXPECT_EQ(CashReportBase().Count(), 0);
 }
 
 TEST_F(SlipWindowTest, PrefilledFromATripCopySelectsTheContractorAndKeepsTheCopysTexts)

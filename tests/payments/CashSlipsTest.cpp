@@ -1,5 +1,6 @@
 #include "PersonsJournalFixture.h"
 
+#include "PdfWords.h"
 #include "RunCli.h"
 #include "payments/CashSlips.h"
 #include "payments/DocumentKinds.h"
@@ -20,6 +21,8 @@
 #include "storage/ZunList.h"
 
 #include <QDir>
+#include <algorithm>
+#include <QPageSize>
 #include <QFile>
 
 #include <QtEndian>
@@ -392,5 +395,62 @@ TEST_F(CashSlipTest, ASlipRecordedMeanwhileIsKeptWithoutAQuestion)
             numbers << base->ViewAs<TDziennikItem>(k)->Number();
         numbers.sort();
         EXPECT_EQ(numbers, (QStringList{"KP/1/2024", "KP/2/2024", "KP/3/2024"})) << DefaultFileNameOfKind(kind).toStdString();
+    }
+}
+
+TEST_F(CashSlipTest, EveryNameStaysUnderItsOwnLabelOnEveryPaper)
+{
+    Kp3Scope two(false);
+    const QString issuer = QString::fromUtf8("Zofia Wójcik-Konstantynopolitańczykiewiczowa");
+    const QString client = QString::fromUtf8("Grzegorz Brzęczyszczykiewicz-Chrząszczyżewoszycki");
+    struct Paper {
+        QPageSize::PageSizeId id;
+        double width;  // mm
+    };
+    for (const Paper paper : {Paper{QPageSize::A4, 210}, Paper{QPageSize::A5, 148}, Paper{QPageSize::Letter, 215.9}}) {
+        for (const bool kw : {true, false}) {
+            SCOPED_TRACE(QString("%1 %2").arg(int(paper.id)).arg(kw ? "KW" : "KP").toStdString());
+            CashSlip slip = Slip(kw);
+            slip.cashier.ImieNazwisko = issuer;
+            slip.client.ImieNazwisko = client;
+            const QString pdf = CurrentTestRoot().File(QString("slip-%1-%2.pdf").arg(int(paper.id)).arg(kw));
+            {
+                JobPaperScope scope({int(paper.id), false, -1});
+                Script().Answer(Choice(PrinterChoice::Action::SavePdf, pdf));
+                ASSERT_NE(IssueCashSlip(slip, true), nullptr);
+            }
+            const QList<PdfWord> words = PdfWords(pdf);
+            // The first copy's labels, left to right; each column ends where the next label begins.
+            const auto label = [&](const QString& text) {
+                for (const PdfWord& w : words)
+                    if (w.text == text)
+                        return w;
+                ADD_FAILURE() << text.toStdString();
+                return PdfWord{};
+            };
+            const QList<PdfWord> labels{label(QString::fromUtf8("Wystawił:")), label(QString::fromUtf8("Gł.")),
+                                        label(QString::fromUtf8("Zatwierdził:")),
+                                        label(QString::fromUtf8(kw ? "Otrzymał:" : "Kwotę"))};
+            // The signatures end where the KW's receipt line or, at the latest, the copy ends.
+            double end = labels[0].bottom + 25;
+            for (const PdfWord& w : words)
+                if (w.text == QString::fromUtf8("Kwituję") && w.top > labels[0].bottom)
+                    end = std::min(end, w.top);
+            const auto expectUnder = [&](int column, const QString& name) {
+                const PdfWord& head = labels[column];
+                const double right = column == 3 ? paper.width : labels[column + 1].left;
+                QString found;
+                for (const PdfWord& w : words) {
+                    const bool inColumn = w.left >= head.left - 0.5 && (column == 3 || w.left < right);
+                    if (w.top <= head.bottom || w.top >= end || !inColumn || !name.contains(w.text))
+                        continue;
+                    found += w.text;
+                    EXPECT_LT(w.right, right) << w.text.toStdString();
+                }
+                EXPECT_EQ(found, QString(name).remove(' ')) << "the whole name, in its column";
+            };
+            expectUnder(0, issuer);
+            expectUnder(3, kw ? client : issuer);
+        }
     }
 }

@@ -215,8 +215,8 @@ TEST_F(JournalWindow, EntryDialogWritesEveryFieldBackAndSavesAtOnce)
     dialog.findChild<QPlainTextEdit*>("eTresc")->setPlainText("list\nz potwierdzeniem");
     dialog.findChild<QLineEdit*>("eNumer")->setText("R 123");
     dialog.findChild<QLineEdit*>("eDodatkowyTekst")->setText("dopisek");
-    dialog.findChild<JournalAmountField*>("ceOplata")->setText("8,50");
-    dialog.findChild<JournalAmountField*>("cePobranie")->setText("");
+    dialog.findChild<TzunAmountEdit*>("ceOplata")->setText("8,50");
+    dialog.findChild<TzunAmountEdit*>("cePobranie")->setText("");
     dialog.findChild<JournalDateField*>("deData")->setText("7-11-2024");
     dialog.findChild<QCheckBox*>("cbPotwierdzony")->setChecked(true);
     dialog.findChild<QCheckBox*>("cbDrukujKwote")->setChecked(true);
@@ -244,7 +244,7 @@ TEST_F(JournalWindow, EntryDialogKeepsAWrongValueMarkedInsteadOfGuessing)
     EXPECT_TRUE(dialog.isVisible()) << "not closed";
     EXPECT_EQ(envelope_->DocDate(), Day(2024, 3, 12));
     EXPECT_FALSE(date->Date().has_value());
-    auto* amount = dialog.findChild<JournalAmountField*>("ceKwota");
+    auto* amount = dialog.findChild<TzunAmountEdit*>("ceKwota");
     amount->setText("abc");
     EXPECT_FALSE(amount->Amount().has_value());
     date->setText("7.11.2024");

@@ -1,3 +1,4 @@
+#include "AmountCases.h"
 #include "TestRoot.h"
 #include "TripFixtures.h"
 #include "WidgetLookup.h"
@@ -25,14 +26,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Type(QAbstractSpinBox* field, const QString& text)
+// Types the text over what the field holds (an amount or an hour field).
+template <typename F>
+void Type(F* field, const QString& text)
 {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
 }
 
-QString Shown(QWidget& dialog, const char* name) { return Field<TripAmountField>(dialog, name)->text(); }
+QString Shown(QWidget& dialog, const char* name) { return Field<TzunAmountEdit>(dialog, name)->text(); }
 
 void ClickOk(QWidget& dialog) { QTest::mouseClick(Field<QPushButton>(dialog, "bOK"), Qt::LeftButton); }
 
@@ -64,13 +67,13 @@ TEST(EditTrip, UnsettledTripShowsOnlyTheBasicPageAndStoresOnlyItsFields)
 
     Field<QLineEdit>(dialog, "eNumer")->setText("DEL/8/2002");
     Field<QLineEdit>(dialog, "eUwagi")->setText("nowe uwagi");
-    Type(Field<TripAmountField>(dialog, "eZaliczkaWnioskowana"), "300,5");
+    Type(Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana"), "300,5");
     Field<TripDateField>(dialog, "eTerminRozliczenia")->SetValue(0);
     // Values on the hidden pages are not stored for an unsettled trip.
     Field<QLineEdit>(dialog, "eWyjazd1")->setText("Zakopane");
     Field<QCheckBox>(dialog, "cbOdcinek2")->setChecked(true);
-    Field<TripAmountField>(dialog, "eKoszt1")->SetAmount(Zl(999));
-    Field<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(999));
+    Field<TzunAmountEdit>(dialog, "eKoszt1")->SetAmount(Zl(999));
+    Field<TzunAmountEdit>(dialog, "eDiety")->SetAmount(Zl(999));
     ClickOk(dialog);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -89,7 +92,7 @@ TEST(EditTrip, CancelStoresNothing)
     auto trip = SampleTrip();
     TeEdycjaDelegacji dialog(*trip);
     Field<QLineEdit>(dialog, "eNumer")->setText("zmieniony");
-    Field<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(1));
+    Field<TzunAmountEdit>(dialog, "eDiety")->SetAmount(Zl(1));
     QTest::mouseClick(Field<QPushButton>(dialog, "bAnuluj"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(trip->SameAs(SampleTrip().get()));
@@ -108,18 +111,18 @@ TEST(EditTrip, SettledTripRecalculatesAsTheAmountsAreTyped)
     EXPECT_EQ(pages->tabText(1), "Dojazdy, pobyt");
     EXPECT_EQ(Field<QLabel>(dialog, "lbIleKopii")->text(), "2 egz.");
 
-    Type(Field<TripAmountField>(dialog, "eDiety"), "250");
+    Type(Field<TzunAmountEdit>(dialog, "eDiety"), "250");
     EXPECT_EQ(Shown(dialog, "eRazem"), "250,00 zł");
     EXPECT_EQ(Shown(dialog, "eDoZwrotu"), "150,00 zł");
     EXPECT_EQ(Shown(dialog, "eDoWyplaty"), "0,00 zł");
-    Type(Field<TripAmountField>(dialog, "eNoclegi"), "300");
+    Type(Field<TzunAmountEdit>(dialog, "eNoclegi"), "300");
     EXPECT_EQ(Shown(dialog, "eRazem"), "550,00 zł");
     EXPECT_EQ(Shown(dialog, "eDoZwrotu"), "0,00 zł");
     EXPECT_EQ(Shown(dialog, "eDoWyplaty"), "150,00 zł");
     // A change of the granted advance counts as well.
-    Type(Field<TripAmountField>(dialog, "eZaliczkaUdzielona"), "600");
+    Type(Field<TzunAmountEdit>(dialog, "eZaliczkaUdzielona"), "600");
     EXPECT_EQ(Shown(dialog, "eDoZwrotu"), "50,00 zł");
-    EXPECT_TRUE(Field<TripAmountField>(dialog, "eRazem")->isReadOnly());
+    EXPECT_TRUE(Field<TzunAmountEdit>(dialog, "eRazem")->isReadOnly());
 
     ClickOk(dialog);
     EXPECT_EQ(trip.Razem(), Zl(550));
@@ -136,7 +139,7 @@ TEST(EditTrip, TenGroszeEntriesBalanceExactly)
     trip.SetZaliczkaUdzielona(Zl(0, 60));
     TeEdycjaDelegacji dialog(trip);
     for (const char* name : {"ePrzejazdy", "eDiety", "eNoclegi", "eDojazdyRyczalt", "eNoclegiRyczalt", "eInneWydatki"})
-        Type(Field<TripAmountField>(dialog, name), "0,10");
+        Type(Field<TzunAmountEdit>(dialog, name), "0,10");
     ClickOk(dialog);
     EXPECT_EQ(trip.Razem(), Zl(0, 60));
     EXPECT_EQ(trip.Razem().Units(), 6000);
@@ -160,7 +163,7 @@ TEST(EditTrip, LegsAreStoredWithTimesFromTheHourFields)
     Field<QLineEdit>(dialog, "eWyjazd2")->setText("Sopot");
     Field<TripDateField>(dialog, "eWyjazd2Dzien")->SetValue(Day(2002, 10, 8));
     Field<TripHourField>(dialog, "eWyjazd2Godzina")->setValue(1200);
-    Field<TripAmountField>(dialog, "eKoszt2")->SetAmount(Zl(7, 80));
+    Field<TzunAmountEdit>(dialog, "eKoszt2")->SetAmount(Zl(7, 80));
     QTest::keyClick(Field<TripDateField>(dialog, "ePrzyjazd3Dzien"), Qt::Key_Delete);
     ClickOk(dialog);
 
@@ -181,9 +184,9 @@ TEST(EditTrip, TypedAmountsAreKeptToTenThousandthsWithTiesToEven)
     TDelegacja trip;
     trip.SetRozliczona(true);
     TeEdycjaDelegacji dialog(trip);
-    Type(Field<TripAmountField>(dialog, "eDiety"), "0,00015");
-    Type(Field<TripAmountField>(dialog, "eNoclegi"), "0,00025");
-    Type(Field<TripAmountField>(dialog, "eInneWydatki"), "1 234,5678");
+    Type(Field<TzunAmountEdit>(dialog, "eDiety"), "0,00015");
+    Type(Field<TzunAmountEdit>(dialog, "eNoclegi"), "0,00025");
+    Type(Field<TzunAmountEdit>(dialog, "eInneWydatki"), "1 234,5678");
     ClickOk(dialog);
     EXPECT_EQ(trip.Diety().Units(), 2);
     EXPECT_EQ(trip.Noclegi().Units(), 2);
@@ -197,7 +200,7 @@ TEST(EditTrip, AmountsBeyondTheGroszSurviveAnUntouchedDialog)
     trip->SetDiety(Money::FromUnits(690049));
     TeEdycjaDelegacji dialog(*trip);
     EXPECT_EQ(Shown(dialog, "eDiety"), "69,00 zł");
-    Field<TripAmountField>(dialog, "eDiety")->setFocus();
+    Field<TzunAmountEdit>(dialog, "eDiety")->setFocus();
     Field<QLineEdit>(dialog, "eNumer")->setFocus();
     ClickOk(dialog);
     EXPECT_EQ(trip->Diety().Units(), 690049);
@@ -322,7 +325,7 @@ TEST(EditTrip, AnEmptiedAmountIsZero)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Field<QTabWidget>(dialog, "nbStrony")->setCurrentIndex(2);
     for (const char* name : {"eDiety", "eZaliczkaUdzielona"}) {
-        auto* field = Field<TripAmountField>(dialog, name);
+        auto* field = Field<TzunAmountEdit>(dialog, name);
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -384,15 +387,15 @@ TEST(EditTrip, AUsedLegsFareMakesTheTravelCostsTheSumOfUsedFares)
 {
     auto trip = SampleTrip();  // legs 1 and 3 used, 42,10 zł each; leg 2 not used
     TeEdycjaDelegacji dialog(*trip);
-    Type(Field<TripAmountField>(dialog, "eKoszt1"), "100");
+    Type(Field<TzunAmountEdit>(dialog, "eKoszt1"), "100");
     EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "142,10 zł");
-    Type(Field<TripAmountField>(dialog, "eKoszt2"), "7");  // an unused leg changes nothing
+    Type(Field<TzunAmountEdit>(dialog, "eKoszt2"), "7");  // an unused leg changes nothing
     EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "142,10 zł");
     Field<QCheckBox>(dialog, "cbOdcinek2")->setChecked(true);  // until it is ticked
     EXPECT_EQ(Shown(dialog, "ePrzejazdy"), "149,10 zł");
     EXPECT_EQ(Shown(dialog, "eRazem"), "350,40 zł");  // the totals follow
     // The user may still put another figure.
-    Type(Field<TripAmountField>(dialog, "ePrzejazdy"), "120");
+    Type(Field<TzunAmountEdit>(dialog, "ePrzejazdy"), "120");
     ClickOk(dialog);
     EXPECT_EQ(trip->Przejazdy(), Zl(120));
     EXPECT_EQ(trip->Koszt(1), Zl(100));
@@ -418,5 +421,42 @@ TEST(EditTrip, EveryDateFieldShowsAWholeDate)
             EXPECT_GE(field->width() - 20, field->fontMetrics().horizontalAdvance(field->text()))
                 << field->objectName().toStdString() << " is " << field->width() << " px wide";
         }
+    }
+}
+
+TEST(EditTrip, AmountsAreReadWholeOrRefusedNamingTheField)
+{
+    TDelegacja trip;
+    trip.SetRozliczona(true);
+    trip.SetDiety(Zl(7));
+    trip.SetZaliczkaUdzielona(Zl(9));
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool negativeAllowed;
+        Money (TDelegacja::*stored)() const;
+    };
+    const Case fields[] = {{"eDiety", "Diety", true, &TDelegacja::Diety},
+                           {"eZaliczkaUdzielona", "Udzielona", false, &TDelegacja::ZaliczkaUdzielona}};
+    for (const Case& f : fields) {
+        SCOPED_TRACE(f.name);
+        TeEdycjaDelegacji dialog(trip);
+        auto* field = Field<TzunAmountEdit>(dialog, f.name);
+        const auto stored = [&] { return (trip.*f.stored)(); };
+        TryAmountCases(
+            *field, f.caption, f.negativeAllowed,
+            [&] {
+                ClickOk(dialog);
+                EXPECT_EQ(dialog.result(), QDialog::Accepted);
+                dialog.setResult(QDialog::Rejected);
+                return stored();
+            },
+            [&] {
+                const Money before = stored();
+                ClickOk(dialog);
+                EXPECT_NE(dialog.result(), QDialog::Accepted);
+                EXPECT_EQ(stored(), before);
+                EXPECT_EQ(Field<QTabWidget>(dialog, "nbStrony")->currentWidget()->isAncestorOf(field), true);
+            });
     }
 }

@@ -1,3 +1,4 @@
+#include "AmountCases.h"
 #include "TestRoot.h"
 #include "TripFixtures.h"
 #include "WidgetLookup.h"
@@ -51,7 +52,7 @@ void FillIn(TeNowaDelegacja& dialog)
     SetText(dialog, "eMiejsceDelegowania", "Gdańsk");
     SetText(dialog, "eCelDelegowania", "Szkolenie BHP");
     SetText(dialog, "eSrodekTransportu", "PKP");
-    Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(300));
+    Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(300));
     Field<QSpinBox>(dialog, "eIleKopii")->setValue(1);
 }
 
@@ -126,10 +127,10 @@ TEST_F(NewTripTest, DateAndAdvanceRulesFireOnEveryChange)
     Field<TripDateField>(dialog, "eTerminDo")->SetValue(Day(2024, 5, 10));
     EXPECT_EQ(DateOf(dialog, "eTerminRozliczenia"), Day(2024, 5, 17));
     EXPECT_EQ(DateOf(dialog, "eTerminOd"), Day(2024, 5, 6));
-    Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(250, 50));
-    EXPECT_EQ(Field<TripAmountField>(dialog, "eZaliczkaUdzielona")->Amount(), Zl(250, 50));
-    Field<TripAmountField>(dialog, "eZaliczkaUdzielona")->SetAmount(Zl(200));
-    EXPECT_EQ(Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->Amount(), Zl(250, 50));
+    Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(250, 50));
+    EXPECT_EQ(Field<TzunAmountEdit>(dialog, "eZaliczkaUdzielona")->Amount(), Zl(250, 50));
+    Field<TzunAmountEdit>(dialog, "eZaliczkaUdzielona")->SetAmount(Zl(200));
+    EXPECT_EQ(Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana")->Amount(), Zl(250, 50));
 }
 
 TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
@@ -189,7 +190,7 @@ TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
     TeNowaDelegacja next;
     EXPECT_EQ(Field<QSpinBox>(next, "ceNumer")->value(), 8);
     EXPECT_EQ(Text(next, "eMiejsceDelegowania"), "Gdańsk");
-    EXPECT_EQ(Field<TripAmountField>(next, "eZaliczkaWnioskowana")->Amount(), Zl(300));
+    EXPECT_EQ(Field<TzunAmountEdit>(next, "eZaliczkaWnioskowana")->Amount(), Zl(300));
     EXPECT_EQ(Field<QComboBox>(next, "eCelDelegowania")->itemText(0), "Szkolenie BHP");
 }
 
@@ -348,4 +349,26 @@ TEST_F(NewTripTest, TextThatIsNoDateIsRefusedNotGuessed)
     ASSERT_NE(dialog.Created(), nullptr);
     EXPECT_EQ(dialog.Created()->TerminDo(), Day(2024, 2, 29));
     EXPECT_EQ(dialog.Created()->TerminRozliczenia(), Day(2024, 3, 7));
+}
+
+TEST_F(NewTripTest, AdvanceIsReadWholeOrRefusedNamingTheField)
+{
+    TeNowaDelegacja dialog;
+    FillIn(dialog);
+    Field<QCheckBox>(dialog, "cbNieDrukuj")->setChecked(true);
+    auto* requested = Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana");
+    TryAmountCases(
+        *requested, "Zaliczka wnioskowana", false,
+        [&] {
+            EXPECT_TRUE(dialog.Create());
+            dialog.setResult(QDialog::Rejected);
+            // The granted advance follows the requested one.
+            EXPECT_EQ(dialog.Created()->ZaliczkaUdzielona(), dialog.Created()->ZaliczkaWnioskowana());
+            return dialog.Created()->ZaliczkaWnioskowana();
+        },
+        [&] {
+            const int trips = TripBase().Count();
+            EXPECT_FALSE(dialog.Create());
+            EXPECT_EQ(TripBase().Count(), trips);
+        });
 }

@@ -45,7 +45,7 @@ void WhenCalculatorOpens(std::function<void(QDialog&)> action)
     });
 }
 
-QString Shown(QWidget& dialog, const char* name) { return Field<TripAmountField>(dialog, name)->text(); }
+QString Shown(QWidget& dialog, const char* name) { return Field<TzunAmountEdit>(dialog, name)->text(); }
 }  // namespace
 
 TEST(PerDiemWindow, AcceptedProposalsFillTheSettlementAndTheTotalsFollow)
@@ -129,4 +129,31 @@ TEST(PerDiemWindow, LodgingBillsAboveTheLimitAreNamedButLeftAlone)
         << shown().toStdString();
     Field<QSpinBox>(calculator, "eNoclegiZRachunkiem")->setValue(2);
     EXPECT_FALSE(shown().contains("przekraczają limit"));
+}
+
+TEST(PerDiemWindow, TickedMealsOutliveTypingTheReturnTime)
+{
+    // 12 March 8:00 to 13 March 16:01: two days; a breakfast provided on the second.
+    TeKalkulatorDiet calculator({Moment(2024, 3, 12, 8, 0), Moment(2024, 3, 13, 16, 1)}, {});
+    auto* meals = Field<QTableWidget>(calculator, "sgPosilki");
+    auto* shown = Field<QPlainTextEdit>(calculator, "mRozpisanie");
+    ASSERT_EQ(meals->rowCount(), 2);
+    const Money untouched = calculator.Result().diety;
+    meals->item(1, 0)->setCheckState(Qt::Checked);
+    const Money withBreakfast = calculator.Result().diety;
+    EXPECT_LT(withBreakfast, untouched);
+
+    auto* hour = Field<TripHourField>(calculator, "ePowrotGodzina");
+    hour->setFocus();
+    hour->selectAll();
+    QTest::keyClick(hour, '1');  // 00:01: the second day is gone while typing
+    EXPECT_EQ(meals->rowCount(), 1);
+    EXPECT_TRUE(shown->toPlainText().contains(
+        QString::fromUtf8("Doba 2 nie należy już do podróży: zaznaczone dla niej posiłki (śniadanie) nie są liczone.")))
+        << shown->toPlainText().toStdString();
+    QTest::keyClicks(hour, "601");  // 16:01 again
+    ASSERT_EQ(meals->rowCount(), 2);
+    EXPECT_EQ(meals->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(calculator.Result().diety, withBreakfast);
+    EXPECT_FALSE(shown->toPlainText().contains(QString::fromUtf8("nie należy już do podróży")));
 }

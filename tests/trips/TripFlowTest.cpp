@@ -54,7 +54,7 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     WhenDialogOpens("Nowa delegacja", [](QDialog& dialog) {
         Field<QComboBox>(dialog, "eMiejsceDelegowania")->setCurrentText("Gdańsk");
         Field<QComboBox>(dialog, "eCelDelegowania")->setCurrentText("Targi");
-        Field<TripAmountField>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
+        Field<TzunAmountEdit>(dialog, "eZaliczkaWnioskowana")->SetAmount(Zl(400));
         Field<QSpinBox>(dialog, "eIleKopii")->setValue(1);
         QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
     });
@@ -79,8 +79,8 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     // Settled, the settlement entered in the edit dialog.
     Script().Yes();
     WhenDialogOpens("Edycja delegacji", [](QDialog& dialog) {
-        Field<TripAmountField>(dialog, "eDiety")->SetAmount(Zl(250));
-        Field<TripAmountField>(dialog, "eNoclegi")->SetAmount(Zl(300));
+        Field<TzunAmountEdit>(dialog, "eDiety")->SetAmount(Zl(250));
+        Field<TzunAmountEdit>(dialog, "eNoclegi")->SetAmount(Zl(300));
         QTest::mouseClick(Field<QPushButton>(dialog, "bOK"), Qt::LeftButton);
     });
     window.Action("bRozlicz")->trigger();

@@ -82,8 +82,20 @@ TEST_F(TripPaymentFlowTest, RefundPaidByTransferAndByKwShowsInTheJournal)
     });
     window.Action("bPrzelewZwrotu")->trigger();
 
-    // The refund by a KW slip: the dialog opens as KW with the amount and title; "Wydrukuj".
+    ASSERT_EQ(JournalBase().Count(), 1);
+
+    // The same refund by a KW slip asks first, naming the transfer: "no" opens and records nothing.
+    Script().No();
+    window.Action("bKWZwrot")->trigger();
+    EXPECT_EQ(JournalBase().Count(), 1);
+    EXPECT_TRUE(Script().LastText().startsWith("<b>Czy na pewno chcesz zapłacić jeszcze raz?</b>"));
+    EXPECT_TRUE(Script().LastText().endsWith(
+        "W Dzienniku Formika jest już płatność przelew z 15-03-2024, \"zwrot kosztów " + title + "\" na kwotę 150,00 zł."))
+        << Script().LastText().toStdString();
+
+    // "Yes": the dialog opens as KW with the amount and title; "Wydrukuj".
     const QString slipPdf = CurrentTestRoot().File("kw.pdf");
+    Script().Yes();
     Script().Answer(SaveAsPdf(slipPdf));
     WhenDialogOpens("Nowy dokument kasowy", [](QDialog& dialog) {
         EXPECT_TRUE(Field<QRadioButton>(dialog, "rbKW")->isChecked());

@@ -148,8 +148,16 @@ TEST_F(TripPaymentsTest, PayingTheSameAmountAgainAsksFirst)
     Script().Yes();
     EXPECT_TRUE(PayTrip(*trip, TripPayment::SlipPayoutOfRefund));
     EXPECT_TRUE(opened.has_value());
-    // Another amount or another operation's title does not ask.
-    EXPECT_TRUE(PayTrip(*trip, TripPayment::TransferRefund));
+    // The refund by transfer after the KW asks as well, naming the slip.
+    Script().No();
+    EXPECT_FALSE(PayTrip(*trip, TripPayment::TransferRefund));
+    EXPECT_TRUE(Script().LastText().contains("KW KW/1/2024 z 14-03-2024, \"" + data.title + "\" na kwotę 120,00 zł."))
+        << Script().LastText().toStdString();
+    // Another amount of the same trip does not ask.
+    const auto other = Trip(Zl(0), Zl(121), Zl(0));
+    opened.reset();
+    EXPECT_TRUE(PayTrip(*other, TripPayment::TransferRefund));
+    EXPECT_TRUE(opened.has_value());
 }
 
 TEST_F(TripPaymentsTest, WithoutItsWindowAnOperationIsNotOffered)

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
+#include "text/ui/TzunAmountEdit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -76,7 +77,9 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem& entry, Mode mode, QWidget* paren
     date_->setObjectName("deData");
     printAmount_ = new QCheckBox("Drukuj kwotę", page);
     printAmount_->setObjectName("cbDrukujKwote");
-    amount_ = new QLineEdit(page);
+    amount_ = new TzunAmountEdit("Kwota", page);
+    amount_->SetPlain(true);
+    amount_->SetNegativeAllowed(false);
     amount_->setObjectName("ceKwota");
     confirmed_ = new QCheckBox("potwierdzony przez bank", page);
     confirmed_->setObjectName("cbPotwierdzony");
@@ -161,7 +164,7 @@ void TeEdytujPrzelew::Show()
     printDate_->setChecked(entry_.PrintDate());
     date_->setSelectedDate(entry_.DocDate() != 0 ? DateOfValue(entry_.DocDate()) : Today());
     printAmount_->setChecked(entry_.PrintAmount());
-    amount_->setText(PlainTwoDecimals(entry_.Amount()));
+    amount_->SetAmount(entry_.Amount());
     form_->setCurrentIndex(ChoiceOfKind(entry_.Kind()));
     if (zus_)
         zus_->Show(entry_);
@@ -183,7 +186,7 @@ void TeEdytujPrzelew::Store()
         CheckFormTitle(title_->text().trimmed());
     if (!tax_ && !recipient.Konto.isEmpty())
         CheckRecipientAccount(recipient.Konto);
-    const Money amount = ParseMoneyStrict(amount_->text());
+    const Money amount = amount_->Value();
     entry_.SetConfirmed(confirmed_->isChecked());
     entry_.SetCash(cash_->isChecked());
     SetTransferFields(entry_.Issuer, payer);
@@ -206,6 +209,8 @@ void TeEdytujPrzelew::Store()
 
 void TeEdytujPrzelew::Ok()
 {
+    if (TzunAmountEdit::RefuseInvalid(this))
+        return;
     Store();
     if (mode_ == Mode::Print && !PrintStoredPayment(entry_))
         return;  // stays open until the copy really printed

@@ -5,6 +5,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class TzunAmountEdit;
 class TDziennikItem;
 class TaxEntryPage;
 class TransferPartyPage;
@@ -37,7 +38,7 @@ private:
     QCheckBox* printDate_ = nullptr;
     QCalendarWidget* date_ = nullptr;
     QCheckBox* printAmount_ = nullptr;
-    QLineEdit* amount_ = nullptr;
+    TzunAmountEdit* amount_ = nullptr;
     QCheckBox* confirmed_ = nullptr;
     QCheckBox* cash_ = nullptr;
     QComboBox* form_ = nullptr;

@@ -44,6 +44,8 @@
 namespace {
 const QString kSection = QStringLiteral("Formik\\NowyPrzelew");
 enum Page { kFormPage, kPayerPage, kRecipientPage, kPaymentPage };
+// The plain-paper forms in the order of their choices.
+enum PlainForm { kPlainOldText, kPlainPostal, kPlainStandard, kPlainSimplified, kPlainPN, kPlainFormCount };
 
 // Radio buttons show plain text: the captions' bold parts and small notes lose their mark-up.
 QRadioButton* Radio(const QString& name, const QString& html, QWidget* parent, bool enabled = true)
@@ -156,17 +158,18 @@ QWidget* TeNowyPrzelew::FormPage()
     plainPaper_ = Radio("rbCzystaKartka",
                         "<b>wydruk na czystej kartce formatu A4</b><br><small>nie zalecany, niezgodny z Polską "
                         "Normą</small>",
-                        page, false);
+                        page);
     preprinted_ = Radio("rbFormularz", "<b>wydruk na gotowym formularzu</b>", page);
     auto* choice = new QButtonGroup(page);
     choice->addButton(plainPaper_);
     choice->addButton(preprinted_);
     preprinted_->setChecked(true);
 
-    // The forms drawn on plain paper come with their own printers; until then they cannot be chosen.
+    // Each choice shows its own list of forms; the plain-paper forms print through the dispatcher
+    // like the pre-printed ones.
     auto* plain = new QGroupBox("na czystej kartce", page);
     auto* plainLayout = new QVBoxLayout(plain);
-    const char* plainForms[][2] = {
+    const char* plainForms[kPlainFormCount][2] = {
         {"rbPrzelew", "<b>klasyczny druk czarno-biały</b> (stary wzór, cztery jednakowe odcinki)"},
         {"rbWplataPocztowa", "<b>druk wpłaty pocztowej</b> (cztery jednakowe odcinki, poziomo)"},
         {"rbNowyPrzelew", "<b>druk WP standardowy</b> (cztery odcinki, czerwone tło, drukarka kolorowa)"},
@@ -174,10 +177,12 @@ QWidget* TeNowyPrzelew::FormPage()
         {"rbNowyPrzelewPN", "<b>druk WP/PN ze skróconym potwierdzeniem</b> (dwa pełne i dwa skrócone odcinki)"},
     };
     for (const auto& f : plainForms) {
-        plainForms_ << Radio(f[0], f[1], plain, false);
+        plainForms_ << Radio(f[0], f[1], plain);
         plainLayout->addWidget(plainForms_.last());
     }
-    plain->setEnabled(false);
+    plainForms_[kPlainPN]->setChecked(true);
+    for (QRadioButton* r : plainForms_)
+        connect(r, &QRadioButton::toggled, this, [this] { Refresh(); });
 
     auto* ready = new QGroupBox("na gotowym formularzu", page);
     auto* readyLayout = new QVBoxLayout(ready);
@@ -189,6 +194,15 @@ QWidget* TeNowyPrzelew::FormPage()
         readyLayout->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this] { Refresh(); });
     }
+    const auto showChoice = [plain, ready, this] {
+        plain->setEnabled(plainPaper_->isChecked());
+        ready->setEnabled(preprinted_->isChecked());
+    };
+    connect(plainPaper_, &QRadioButton::toggled, this, [this, showChoice] {
+        showChoice();
+        Refresh();
+    });
+    showChoice();
     auto* order = FormsOrderLink(page);
 
     auto* layout = new QVBoxLayout(page);
@@ -204,8 +218,9 @@ QWidget* TeNowyPrzelew::FormPage()
 QWidget* TeNowyPrzelew::PaymentPage()
 {
     auto* page = new QWidget(pages_);
-    amount_ = new JournalAmountField(page);
+    amount_ = new TzunAmountEdit("Kwota przelewu", page);
     amount_->setObjectName("ceKwota");
+    amount_->SetNegativeAllowed(false);
     amount_->SetFramed(true);
     amount_->SetAmount(Money());
     amountWords_ = new QLabel("-", page);
@@ -286,11 +301,20 @@ QWidget* TeNowyPrzelew::PaymentPage()
     connect(amount_, &QLineEdit::textChanged, this, [this] { Refresh(); });
     connect(title_, &QLineEdit::textChanged, this, [this] { Refresh(); });
     connect(printAmount_, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(cash_, &QRadioButton::toggled, this, [this] { Refresh(); });
     return page;
 }
 
 int TeNowyPrzelew::ChosenKind() const
 {
+    if (plainPaper_->isChecked()) {
+        // The old black-and-white form has a cash variant of its own.
+        static constexpr int kKinds[kPlainFormCount] = {1, 4, 0, 29, 22};
+        for (int i = 0; i < kPlainFormCount; ++i)
+            if (plainForms_[i]->isChecked())
+                return i == kPlainOldText && cash_->isChecked() ? 2 : kKinds[i];
+        return 22;
+    }
     if (rbWP_->isChecked())
         return 27;
     if (rbSkladanka_->isChecked())
@@ -327,6 +351,10 @@ void TeNowyPrzelew::Refresh()
                             FormCase(lines.second, CurrentPrintSettings())).trimmed());
     printedTitle_->setTextFormat(Qt::PlainText);
     addressOnTop_->setVisible(preprinted_->isChecked());
+    // The postal deposit form is for cash only.
+    plainForms_[kPlainPostal]->setEnabled(cash_->isChecked());
+    if (!cash_->isChecked() && plainForms_[kPlainPostal]->isChecked())
+        plainForms_[kPlainPN]->setChecked(true);
 }
 
 void TeNowyPrzelew::ShowPreviousTitles()
@@ -380,8 +408,8 @@ void TeNowyPrzelew::Back()
 
 void TeNowyPrzelew::Complete()
 {
-    if (!amount_->Amount())
-        RaiseUserError(QString::fromUtf8("Kwota przelewu jest źle wpisana!\r\nWpisz ją na przykład tak: 1234,56"));
+    if (TzunAmountEdit::RefuseInvalid(this))
+        return;
     const TransferOrder order = Order();
     CheckFormTitle(order.payment.title);
     const TransferResult result = CompleteTransfer(order);
@@ -468,14 +496,12 @@ void TeNowyPrzelew::Recall()
     const int day = ReadSettingInt(kSection, "deData", 0);
     if (day >= DayNumber(Today()))
         date_->setSelectedDate(DateOfValue(day));
-    for (QAbstractButton* b : RememberedSwitches()) {
-        // Only a choice the wizard can take now: the forms without a printer stay disabled.
-        const bool on = ReadSettingBool(kSection, b->objectName(), b->isChecked());
-        if (b->isEnabled() || !on)
-            b->setChecked(on);
-    }
-    if (ReadSettingInt(kSection, "pcRodzajDruku", 1) == 1 || !plainPaper_->isEnabled())
+    for (QAbstractButton* b : RememberedSwitches())
+        b->setChecked(ReadSettingBool(kSection, b->objectName(), b->isChecked()));
+    if (ReadSettingInt(kSection, "pcRodzajDruku", 1) == 1)
         preprinted_->setChecked(true);
+    else
+        plainPaper_->setChecked(true);
     const auto recallParty = [](TransferPartyPage* page, const QString& suffix) {
         TDane d = page->Fields();
         const QString name = ReadSetting(kSection, "eNazwa" + suffix, d.Nazwa);

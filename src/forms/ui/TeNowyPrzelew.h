@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class JournalAmountField;
+class TzunAmountEdit;
 class QAbstractButton;
 class QCalendarWidget;
 class QCheckBox;
@@ -59,7 +59,7 @@ private:
     QRadioButton* rbSkladanka_ = nullptr;
     TransferPartyPage* payer_ = nullptr;
     TransferPartyPage* recipient_ = nullptr;
-    JournalAmountField* amount_ = nullptr;
+    TzunAmountEdit* amount_ = nullptr;
     QLabel* amountWords_ = nullptr;
     QCalendarWidget* date_ = nullptr;
     QCheckBox* printDate_ = nullptr;

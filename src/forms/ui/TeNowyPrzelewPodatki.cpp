@@ -23,6 +23,7 @@
 #include "text/Calendar.h"
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
+#include "text/ui/TzunAmountEdit.h"
 #include "text/ui/TzunDateEdit.h"
 
 #include <QApplication>
@@ -321,7 +322,9 @@ QWidget* TeNowyPrzelewPodatki::PaymentPage()
     quick_ = Combo("cbSzybkaPlatnosc", quickBox, false);
     quick_->addItems(QuickTaxPaymentLines());
     quick_->setCurrentIndex(1);
-    obligationAmount_ = new QLineEdit(quickBox);
+    obligationAmount_ = new TzunAmountEdit(QString::fromUtf8("Kwota zobowiązania"), quickBox);
+    obligationAmount_->SetPlain(true);
+    obligationAmount_->SetNegativeAllowed(false);
     obligationAmount_->setObjectName("ceKwotaZobow");
     deadline_ = new TzunDateEdit(quickBox);
     deadline_->setObjectName("deTermin");
@@ -363,7 +366,9 @@ QWidget* TeNowyPrzelewPodatki::PaymentPage()
     printAmount_ = new QCheckBox("Drukuj kwotę...", page);
     printAmount_->setObjectName("cbDrukujKwote");
     printAmount_->setChecked(true);
-    amount_ = new QLineEdit(page);
+    amount_ = new TzunAmountEdit("Kwota", page);
+    amount_->SetPlain(true);
+    amount_->SetNegativeAllowed(false);
     amount_->setObjectName("ceKwota");
     amountWords_ = Label("lbKwotaSlownie", page);
     printDate_ = new QCheckBox("Drukuj datę na dokumencie...", page);
@@ -480,14 +485,17 @@ void TeNowyPrzelewPodatki::QuickPayment(bool picked)
 
 void TeNowyPrzelewPodatki::Interest()
 {
-    const Money owed = ParseMoney(obligationAmount_->text(), Money());
+    // An obligation that is not an amount leaves the amount to pay as it was.
+    if (!obligationAmount_->HoldsAmount())
+        return;
+    const Money owed = obligationAmount_->Value();
     const ChargedInterest i =
         withInterest_->isChecked() ? ChargedLateInterest(owed, deadline_->Value(), date_->Value()) : ChargedInterest();
     const InterestTexts t = InterestForObligation(i, obligation_->currentText());
     obligation_->setEditText(t.obligation);
     interestLabel_->setText(t.label);
     interestLabel_->setVisible(t.labelVisible);
-    amount_->setText(PlainTwoDecimals(owed + t.interest));
+    amount_->SetAmount(owed + t.interest);
     Refresh();
 }
 
@@ -528,7 +536,7 @@ TaxPaymentOrder TeNowyPrzelewPodatki::Order() const
     o.printDate = printDate_->isChecked();
     o.printAmount = printAmount_->isChecked();
     o.date = date_->Value();
-    o.amount = ParseMoney(amount_->text(), Money());
+    o.amount = amount_->Value();
     return o;
 }
 
@@ -562,6 +570,8 @@ void TeNowyPrzelewPodatki::Back()
 
 void TeNowyPrzelewPodatki::Complete()
 {
+    if (TzunAmountEdit::RefuseInvalid(this))
+        return;
     const TaxPaymentOrder order = Order();
     const TaxPaymentResult r = CompleteTaxPayment(order);
     if (r.entry) {  // the typed texts are offered again next time

@@ -7,6 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class TzunAmountEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -68,7 +69,7 @@ private:
     QLabel* bank_ = nullptr;
     QPushButton* setOffice_ = nullptr;
     QComboBox* quick_ = nullptr;
-    QLineEdit* obligationAmount_ = nullptr;
+    TzunAmountEdit* obligationAmount_ = nullptr;
     TzunDateEdit* deadline_ = nullptr;
     QCheckBox* withInterest_ = nullptr;
     QLabel* interestLabel_ = nullptr;
@@ -78,7 +79,7 @@ private:
     QComboBox* year_ = nullptr;
     QLabel* printed_ = nullptr;
     QCheckBox* printAmount_ = nullptr;
-    QLineEdit* amount_ = nullptr;
+    TzunAmountEdit* amount_ = nullptr;
     QLabel* amountWords_ = nullptr;
     QCheckBox* printDate_ = nullptr;
     TzunDateEdit* date_ = nullptr;

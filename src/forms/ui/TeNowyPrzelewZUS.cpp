@@ -14,6 +14,7 @@
 #include "storage/ZunItem.h"
 #include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
+#include "text/ui/TzunAmountEdit.h"
 #include "text/ui/TzunDateEdit.h"
 
 #include <QApplication>
@@ -47,7 +48,17 @@ void Paint(QLabel* label, bool accepted)
 
 QString PercentText(double p) { return QString::number(p, 'f', 2); }
 double PercentOf(const QLineEdit* e) { return QString(e->text()).replace(',', '.').trimmed().toDouble(); }
-Money MoneyOf(const QLineEdit* e) { return ParseMoney(e->text(), Money()); }
+Money MoneyOf(const TzunAmountEdit* e) { return e->Value(); }
+
+// The amounts are shown as "223,11" and are never negative.
+TzunAmountEdit* ZusAmountField(const QString& caption)
+{
+    auto* field = new TzunAmountEdit(caption);
+    field->SetPlain(true);
+    field->SetNegativeAllowed(false);
+    field->SetAmount(Money());
+    return field;
+}
 }  // namespace
 
 TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
@@ -124,7 +135,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
         cb_[i] = Named(new QCheckBox(QString::fromUtf8(kAccountCaptions[i])), "cb" + n);
         cb_[i]->setChecked(true);
         proc_[i] = Named(new QLineEdit(PercentText(kZusDefaultPercent[i])), "zus" + n + "proc");
-        kwota_[i] = Named(new QLineEdit("0,00"), "zus" + n + "kwota");
+        kwota_[i] = Named(ZusAmountField("Kwota na konto " + n), "zus" + n + "kwota");
         amountsLayout->addWidget(cb_[i], i, 0);
         amountsLayout->addWidget(proc_[i], i, 1);
         amountsLayout->addWidget(new QLabel("%"), i, 2);
@@ -133,7 +144,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
         connect(proc_[i], &QLineEdit::textEdited, this, [this] { Recalculate(); });
         connect(kwota_[i], &QLineEdit::textEdited, this, [this, i] { AmountTyped(i); });
     }
-    podstawa_ = Named(new QLineEdit("0,00"), "zusPodstawaWymiaru");
+    podstawa_ = Named(ZusAmountField(QString::fromUtf8("Podstawa wymiaru składek")), "zusPodstawaWymiaru");
     cbPrzeliczSkladki_ = Named(new QCheckBox("przeliczaj składki automatycznie"), "cbPrzeliczSkladki");
     cbPrzeliczSkladki_->setChecked(true);
     lbSumaZUSproc_ = Named(new QLabel, "lbSumaZUSproc");
@@ -302,18 +313,19 @@ void TeNowyPrzelewZUS::ShowAmounts()
 {
     for (int i = 0; i < 3; ++i) {
         cb_[i]->setChecked(form_.checked[size_t(i)]);
-        if (!kwota_[i]->hasFocus() || !form_.autoRecalc)
-            kwota_[i]->setText(PlainTwoDecimals(form_.amounts[size_t(i)]));
+        // The field being typed in, and one holding refused text, keep the text as typed.
+        if (!kwota_[i]->hasFocus() && kwota_[i]->HoldsAmount())
+            kwota_[i]->SetAmount(form_.amounts[size_t(i)]);
     }
-    if (!podstawa_->hasFocus())
-        podstawa_->setText(PlainTwoDecimals(form_.base));
+    if (!podstawa_->hasFocus() && podstawa_->HoldsAmount())
+        podstawa_->SetAmount(form_.base);
     lbSumaZUSproc_->setText(MarkupToRichText(ZusPercentTotalText(form_)));
     lbSumaZUS_->setText(MarkupToRichText(ZusAmountTotalText(form_)));
 }
 
 void TeNowyPrzelewZUS::Print()
 {
-    if (TzunDateEdit::RefuseInvalid(this))
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return;
     form_ = Form();
     bool done = false;

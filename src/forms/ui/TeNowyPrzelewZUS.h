@@ -7,6 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class TzunAmountEdit;
 class QRadioButton;
 class TzunDateEdit;
 
@@ -49,8 +50,8 @@ private:
     QRadioButton* rbBezgotowkowy_ = nullptr;
     QCheckBox* cb_[3] = {};
     QLineEdit* proc_[3] = {};
-    QLineEdit* kwota_[3] = {};
-    QLineEdit* podstawa_ = nullptr;
+    TzunAmountEdit* kwota_[3] = {};
+    TzunAmountEdit* podstawa_ = nullptr;
     QCheckBox* cbPrzeliczSkladki_ = nullptr;
     QLabel* lbSumaZUSproc_ = nullptr;
     QLabel* lbSumaZUS_ = nullptr;

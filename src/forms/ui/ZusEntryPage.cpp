@@ -5,6 +5,7 @@
 #include "persons/NumberChecks.h"
 #include "persons/TaxOffices.h"
 #include "text/MarkupHtml.h"
+#include "text/ui/TzunAmountEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -77,7 +78,8 @@ ZusEntryPage::ZusEntryPage(QWidget* parent) : QWidget(parent)
     layout->addRow(QString::fromUtf8("Identyfikator uzupełniający"), idRow);
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(kZusAccounts[i]);
-        ce_[i] = new QLineEdit(this);
+        ce_[i] = new TzunAmountEdit("Kwota na konto " + n, this);
+        ce_[i]->SetNegativeAllowed(false);
         ce_[i]->setObjectName("ce" + n);
         layout->addRow(n, ce_[i]);
     }

@@ -4,6 +4,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class TzunAmountEdit;
 class TDziennikItem;
 
 // The page "ZUS" of the payment dialog: a stored social-insurance payment's NIP, declaration,
@@ -31,6 +32,6 @@ private:
     QComboBox* eTypWplaty_ = nullptr;
     QComboBox* eZusTypIdUzup_ = nullptr;
     QLineEdit* eZusIdUzup_ = nullptr;
-    QLineEdit* ce_[3] = {};
+    TzunAmountEdit* ce_[3] = {};
     QComboBox* cbRodzajZUS_ = nullptr;
 };

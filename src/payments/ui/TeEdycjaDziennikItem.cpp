@@ -82,10 +82,10 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& entry, QWidget* parent
     form->addRow("Dodatkowy tekst:", eDodatkowyTekst_);
     eNumer_ = Named(new QLineEdit(entry.Number()), "eNumer");
     form->addRow("Numer:", eNumer_);
-    ePobranie_ = Named(new JournalAmountField, "cePobranie");
+    ePobranie_ = Named(new TzunAmountEdit("pobranie"), "cePobranie");
     ePobranie_->SetAmount(entry.CashOnDelivery());
     form->addRow("pobranie:", ePobranie_);
-    eOplata_ = Named(new JournalAmountField, "ceOplata");
+    eOplata_ = Named(new TzunAmountEdit("opłata pocztowa"), "ceOplata");
     eOplata_->SetAmount(entry.Postage());
     form->addRow("opłata pocztowa:", eOplata_);
 
@@ -96,7 +96,7 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& entry, QWidget* parent
     form->addRow(cbDrukujDate_, eData_);
     cbDrukujKwote_ = Named(new QCheckBox("Drukuj kwotę:"), "cbDrukujKwote");
     cbDrukujKwote_->setChecked(entry.PrintAmount());
-    eKwota_ = Named(new JournalAmountField, "ceKwota");
+    eKwota_ = Named(new TzunAmountEdit("Kwota"), "ceKwota");
     eKwota_->SetAmount(entry.Amount());
     form->addRow(cbDrukujKwote_, eKwota_);
     layout->addLayout(form);
@@ -155,29 +155,19 @@ void TeEdycjaDziennikItem::ChangeRecipient()
 
 void TeEdycjaDziennikItem::accept()
 {
-    const auto cashOnDelivery = ePobranie_->Amount();
-    const auto postage = eOplata_->Amount();
-    const auto amount = eKwota_->Amount();
-    const auto date = eData_->Date();
-    for (QWidget* invalid : {cashOnDelivery ? nullptr : static_cast<QWidget*>(ePobranie_),
-                             postage ? nullptr : static_cast<QWidget*>(eOplata_),
-                             amount ? nullptr : static_cast<QWidget*>(eKwota_),
-                             date ? nullptr : static_cast<QWidget*>(eData_)})
-        if (invalid) {
-            invalid->setFocus();
-            return;
-        }
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
+        return;
     entry_.Issuer = issuer_;
     entry_.Recipient = recipient_;
     entry_.SetTitle(eTresc_->toPlainText().replace("\n", "\r\n"));
     entry_.SetExtraText(eDodatkowyTekst_->text());
     entry_.SetNumber(eNumer_->text());
-    entry_.SetCashOnDelivery(*cashOnDelivery);
-    entry_.SetPostage(*postage);
+    entry_.SetCashOnDelivery(ePobranie_->Value());
+    entry_.SetPostage(eOplata_->Value());
     entry_.SetPrintDate(cbDrukujDate_->isChecked());
-    entry_.SetDocDate(*date);
+    entry_.SetDocDate(*eData_->Date());
     entry_.SetPrintAmount(cbDrukujKwote_->isChecked());
-    entry_.SetAmount(*amount);
+    entry_.SetAmount(eKwota_->Value());
     entry_.SetWasOnBulkList(cbZbiorowka_->isChecked());
     entry_.SetConfirmed(cbPotwierdzony_->isChecked());
     entry_.SetCash(cbGotowkowy_->isChecked());

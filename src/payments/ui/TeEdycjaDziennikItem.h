@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class JournalAmountField;
+class TzunAmountEdit;
 class JournalDateField;
 class QCheckBox;
 class QLabel;
@@ -35,12 +35,12 @@ private:
     QPlainTextEdit* eTresc_ = nullptr;
     QLineEdit* eDodatkowyTekst_ = nullptr;
     QLineEdit* eNumer_ = nullptr;
-    JournalAmountField* ePobranie_ = nullptr;
-    JournalAmountField* eOplata_ = nullptr;
+    TzunAmountEdit* ePobranie_ = nullptr;
+    TzunAmountEdit* eOplata_ = nullptr;
     QCheckBox* cbDrukujDate_ = nullptr;
     JournalDateField* eData_ = nullptr;
     QCheckBox* cbDrukujKwote_ = nullptr;
-    JournalAmountField* eKwota_ = nullptr;
+    TzunAmountEdit* eKwota_ = nullptr;
     QCheckBox* cbZbiorowka_ = nullptr;
     QCheckBox* cbPotwierdzony_ = nullptr;
     QCheckBox* cbGotowkowy_ = nullptr;

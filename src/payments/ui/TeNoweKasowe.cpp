@@ -202,8 +202,9 @@ void TeNoweKasowe::Build()
     cbDrukujKwote_ = new QCheckBox("Drukuj kwotę:");
     cbDrukujKwote_->setObjectName("cbDrukujKwote");
     cbDrukujKwote_->setChecked(true);
-    ceKwota_ = new JournalAmountField;
+    ceKwota_ = new TzunAmountEdit("Kwota");
     ceKwota_->setObjectName("ceKwota");
+    ceKwota_->SetNegativeAllowed(false);
     ceKwota_->SetAmount(Money());
     operationForm->addRow(cbDrukujKwote_, ceKwota_);
     lbKwotaSlownie_ = new QLabel;
@@ -407,10 +408,8 @@ CashSlip TeNoweKasowe::Slip() const
 
 void TeNoweKasowe::Issue(bool print)
 {
-    if (TzunDateEdit::RefuseInvalid(this))
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return;
-    if (!ceKwota_->Amount())
-        RaiseUserError("Musisz podać kwotę wpłaty/wypłaty!");
     if (deData_->Value() == 0)
         RaiseUserError("Musisz podać datę dokumentu!");
     if (IssueCashSlip(Slip(), print))

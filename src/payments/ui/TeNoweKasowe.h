@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <optional>
 
-class JournalAmountField;
+class TzunAmountEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -69,7 +69,7 @@ private:
     QPushButton* bZastosuj_ = nullptr;
     QComboBox* eTytulem_ = nullptr;
     QCheckBox* cbDrukujKwote_ = nullptr;
-    JournalAmountField* ceKwota_ = nullptr;
+    TzunAmountEdit* ceKwota_ = nullptr;
     QLabel* lbKwotaSlownie_ = nullptr;
     QCheckBox* cbDrukujDate_ = nullptr;
     TzunDateEdit* deData_ = nullptr;

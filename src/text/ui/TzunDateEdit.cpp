@@ -3,13 +3,13 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "text/DateEntry.h"
+#include "text/ui/FieldFocus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -126,12 +126,6 @@ bool TzunDateEdit::RefuseInvalid(QWidget* window)
     if (!field)
         return false;
     Warn("!Wpisany tekst nie jest datą: " + field->text() + ". " + QString::fromUtf8(kHint));
-    // Bring the page holding the field forward before focusing it.
-    for (QTabWidget* pages : window->findChildren<QTabWidget*>())
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(field))
-                pages->setCurrentIndex(i);
-    field->setFocus();
-    field->selectAll();
+    FocusRefusedField(window, field);
     return true;
 }

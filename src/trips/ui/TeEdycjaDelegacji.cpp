@@ -25,7 +25,6 @@
 
 namespace {
 QLineEdit* TextField(const QString& name) { return Named(new QLineEdit, name); }
-TripAmountField* Amount(const QString& name) { return Named(new TripAmountField, name); }
 TripDateField* Date(const QString& name) { return Named(new TripDateField, name); }
 
 QLabel* PartyBox(const QString& name, const TDane& person)
@@ -101,8 +100,8 @@ QWidget* TeEdycjaDelegacji::BuildBasicPage()
     left->addRow("Środek transportu:", srodekTransportu_ = TextField("eSrodekTransportu"));
 
     auto* right = new QFormLayout;
-    right->addRow("Zaliczka wnioskowana:", zaliczkaWnioskowana_ = Amount("eZaliczkaWnioskowana"));
-    right->addRow("Udzielona:", zaliczkaUdzielona_ = Amount("eZaliczkaUdzielona"));
+    right->addRow("Zaliczka wnioskowana:", zaliczkaWnioskowana_ = TripAdvance("eZaliczkaWnioskowana", "Zaliczka wnioskowana"));
+    right->addRow("Udzielona:", zaliczkaUdzielona_ = TripAdvance("eZaliczkaUdzielona", "Udzielona"));
     right->addRow("Data wypłaty:", dataWyplatyZaliczki_ = Date("eDataWyplatyZaliczki"));
     right->addRow("Termin rozliczenia:", terminRozliczenia_ = Date("eTerminRozliczenia"));
     right->addRow("Uwagi:", uwagi_ = TextField("eUwagi"));
@@ -138,7 +137,7 @@ QWidget* TeEdycjaDelegacji::BuildLegsPage()
         form->addRow(DayAndHourRow(leg.toDay = Date("ePrzyjazd" + n + "Dzien"),
                                 leg.toHour = Named(new TripHourField, "ePrzyjazd" + n + "Godzina")));
         form->addRow("Środek lokomocji:", leg.means = TextField("eSrodek" + n));
-        form->addRow("Koszt przejazdu:", leg.fare = Amount("eKoszt" + n));
+        form->addRow("Koszt przejazdu:", leg.fare = TripAmount("eKoszt" + n, "Koszt przejazdu (wyjazd " + n + ")"));
         layout->addWidget(group, 1);
     }
     return page;
@@ -153,19 +152,19 @@ QWidget* TeEdycjaDelegacji::BuildSettlementPage()
     heading->setFont(bold);
 
     auto* form = new QFormLayout;
-    form->addRow("Razem przejazdy, dojazdy:", przejazdy_ = Amount("ePrzejazdy"));
-    form->addRow("Diety:", diety_ = Amount("eDiety"));
-    form->addRow("Noclegi wg rachunków:", noclegi_ = Amount("eNoclegi"));
-    form->addRow("Dojazdy - ryczałt:", dojazdyRyczalt_ = Amount("eDojazdyRyczalt"));
-    form->addRow("Noclegi - ryczałt:", noclegiRyczalt_ = Amount("eNoclegiRyczalt"));
-    form->addRow("Inne wydatki wg zał.:", inneWydatki_ = Amount("eInneWydatki"));
-    form->addRow("Razem wydatki: ", razem_ = Amount("eRazem"));
-    form->addRow("Do zwrotu:", doZwrotu_ = Amount("eDoZwrotu"));
-    form->addRow("Do wypłaty:", doWyplaty_ = Amount("eDoWyplaty"));
+    form->addRow("Razem przejazdy, dojazdy:", przejazdy_ = TripAmount("ePrzejazdy", "Razem przejazdy, dojazdy"));
+    form->addRow("Diety:", diety_ = TripAmount("eDiety", "Diety"));
+    form->addRow("Noclegi wg rachunków:", noclegi_ = TripAmount("eNoclegi", "Noclegi wg rachunków"));
+    form->addRow("Dojazdy - ryczałt:", dojazdyRyczalt_ = TripAmount("eDojazdyRyczalt", "Dojazdy - ryczałt"));
+    form->addRow("Noclegi - ryczałt:", noclegiRyczalt_ = TripAmount("eNoclegiRyczalt", "Noclegi - ryczałt"));
+    form->addRow("Inne wydatki wg zał.:", inneWydatki_ = TripAmount("eInneWydatki", "Inne wydatki wg zał."));
+    form->addRow("Razem wydatki: ", razem_ = TripAmount("eRazem", "Razem wydatki"));
+    form->addRow("Do zwrotu:", doZwrotu_ = TripAmount("eDoZwrotu", "Do zwrotu"));
+    form->addRow("Do wypłaty:", doWyplaty_ = TripAmount("eDoWyplaty", "Do wypłaty"));
     form->addRow("Data rozliczenia:", dataRozliczenia_ = Date("eDataRozliczenia"));
     form->addRow("Data wypłaty:", dataWyplaty_ = Date("eDataWyplaty"));
     razem_->setFont(bold);
-    for (TripAmountField* result : {razem_, doZwrotu_, doWyplaty_}) {
+    for (TzunAmountEdit* result : {razem_, doZwrotu_, doWyplaty_}) {
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::NoFocus);
         QPalette shaded = result->palette();
@@ -242,13 +241,13 @@ void TeEdycjaDelegacji::Fill()
     // The stored total and balance may be stale (a file of an older version, an advance changed
     // after settling): the figures on screen are always those of the amounts on screen.
     Recalculate();
-    for (TripAmountField* input :
+    for (TzunAmountEdit* input :
          {przejazdy_, diety_, noclegi_, dojazdyRyczalt_, noclegiRyczalt_, inneWydatki_, zaliczkaUdzielona_})
-        connect(input, &QDoubleSpinBox::valueChanged, this, &TeEdycjaDelegacji::Recalculate);
+        connect(input, &TzunAmountEdit::amountChanged, this, &TeEdycjaDelegacji::Recalculate);
     // A changed fare of a used leg (or a leg ticked or unticked) makes the travel costs the sum of
     // the used legs' fares; the user may still type another figure afterwards.
     for (LegFields& leg : legs_) {
-        connect(leg.fare, &QDoubleSpinBox::valueChanged, this, [this, &leg] {
+        connect(leg.fare, &TzunAmountEdit::amountChanged, this, [this, &leg] {
             if (leg.used->isChecked())
                 SumTickedFares();
         });
@@ -260,15 +259,15 @@ void TeEdycjaDelegacji::SumTickedFares()
 {
     std::vector<LegFare> fares;
     for (const LegFields& leg : legs_)
-        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+        fares.push_back({leg.used->isChecked(), leg.fare->Value()});
     przejazdy_->SetAmount(TickedFaresTotal(fares));
 }
 
 void TeEdycjaDelegacji::Recalculate()
 {
-    ShowResult(RecalculateSettlement({przejazdy_->Amount(), diety_->Amount(), noclegi_->Amount(),
-                                      dojazdyRyczalt_->Amount(), noclegiRyczalt_->Amount(), inneWydatki_->Amount(),
-                                      zaliczkaUdzielona_->Amount()}));
+    ShowResult(RecalculateSettlement({przejazdy_->Value(), diety_->Value(), noclegi_->Value(),
+                                      dojazdyRyczalt_->Value(), noclegiRyczalt_->Value(), inneWydatki_->Value(),
+                                      zaliczkaUdzielona_->Value()}));
 }
 
 void TeEdycjaDelegacji::ShowResult(const SettlementResult& result)
@@ -292,8 +291,8 @@ void TeEdycjaDelegacji::StoreBasic()
     t.SetUwagi(uwagi_->text());
     t.SetTerminOd(terminOd_->Value());
     t.SetTerminDo(terminDo_->Value());
-    t.SetZaliczkaWnioskowana(zaliczkaWnioskowana_->Amount());
-    t.SetZaliczkaUdzielona(zaliczkaUdzielona_->Amount());
+    t.SetZaliczkaWnioskowana(zaliczkaWnioskowana_->Value());
+    t.SetZaliczkaUdzielona(zaliczkaUdzielona_->Value());
     t.SetDataWyplatyZaliczki(dataWyplatyZaliczki_->Value());
     t.SetTerminRozliczenia(terminRozliczenia_->Value());
 }
@@ -302,12 +301,12 @@ void TeEdycjaDelegacji::StoreSettlement()
 {
     TDelegacja& t = trip_;
     t.SetDataRozliczenia(dataRozliczenia_->Value());
-    t.SetPrzejazdy(przejazdy_->Amount());
-    t.SetDiety(diety_->Amount());
-    t.SetNoclegi(noclegi_->Amount());
-    t.SetDojazdyRyczalt(dojazdyRyczalt_->Amount());
-    t.SetNoclegiRyczalt(noclegiRyczalt_->Amount());
-    t.SetInneWydatki(inneWydatki_->Amount());
+    t.SetPrzejazdy(przejazdy_->Value());
+    t.SetDiety(diety_->Value());
+    t.SetNoclegi(noclegi_->Value());
+    t.SetDojazdyRyczalt(dojazdyRyczalt_->Value());
+    t.SetNoclegiRyczalt(noclegiRyczalt_->Value());
+    t.SetInneWydatki(inneWydatki_->Value());
     t.SetRazem(shown_.razem);
     t.SetDoWyplaty(shown_.doWyplaty);
     t.SetDoZwrotu(shown_.doZwrotu);
@@ -321,7 +320,7 @@ void TeEdycjaDelegacji::StoreSettlement()
         t.SetWyjazdCzas(n, JoinDayAndHourField(leg.fromDay->Value(), leg.fromHour->value()));
         t.SetPrzyjazdCzas(n, JoinDayAndHourField(leg.toDay->Value(), leg.toHour->value()));
         t.SetSrodek(n, leg.means->text());
-        t.SetKoszt(n, leg.fare->Amount());
+        t.SetKoszt(n, leg.fare->Value());
     }
 }
 
@@ -332,11 +331,11 @@ void TeEdycjaDelegacji::OpenPerDiemCalculator()
     for (const LegFields& leg : legs_) {
         moments.push_back({leg.used->isChecked(), JoinDayAndHourField(leg.fromDay->Value(), leg.fromHour->value()),
                            JoinDayAndHourField(leg.toDay->Value(), leg.toHour->value())});
-        fares.push_back({leg.used->isChecked(), leg.fare->Amount()});
+        fares.push_back({leg.used->isChecked(), leg.fare->Value()});
     }
     TeKalkulatorDiet calculator(TripSpanOfLegs(moments),
-                                {diety_->Amount(), noclegi_->Amount(), noclegiRyczalt_->Amount(), dojazdyRyczalt_->Amount(),
-                                 przejazdy_->Amount(), TickedFaresTotal(fares)},
+                                {diety_->Value(), noclegi_->Value(), noclegiRyczalt_->Value(), dojazdyRyczalt_->Value(),
+                                 przejazdy_->Value(), TickedFaresTotal(fares)},
                                 this);
     if (calculator.exec() != QDialog::Accepted)
         return;
@@ -354,7 +353,7 @@ void TeEdycjaDelegacji::accept()
     // Typed text not yet confirmed by leaving the field counts as well.
     for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
         field->interpretText();
-    if (TzunDateEdit::RefuseInvalid(this))
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return;
     StoreBasic();
     if (trip_.Rozliczona())

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-class TripAmountField;
+class TzunAmountEdit;
 class TzunDateEdit;
 using TripDateField = TzunDateEdit;
 class TripHourField;
@@ -35,7 +35,7 @@ private:
         TripDateField* toDay = nullptr;
         TripHourField* toHour = nullptr;
         QLineEdit* means = nullptr;
-        TripAmountField* fare = nullptr;
+        TzunAmountEdit* fare = nullptr;
     };
 
     QWidget* BuildBasicPage();
@@ -61,23 +61,23 @@ private:
     TripDateField* terminDo_ = nullptr;
     QLineEdit* celDelegowania_ = nullptr;
     QLineEdit* srodekTransportu_ = nullptr;
-    TripAmountField* zaliczkaWnioskowana_ = nullptr;
-    TripAmountField* zaliczkaUdzielona_ = nullptr;
+    TzunAmountEdit* zaliczkaWnioskowana_ = nullptr;
+    TzunAmountEdit* zaliczkaUdzielona_ = nullptr;
     TripDateField* dataWyplatyZaliczki_ = nullptr;
     TripDateField* terminRozliczenia_ = nullptr;
     QLineEdit* uwagi_ = nullptr;
 
     std::array<LegFields, 3> legs_{};
 
-    TripAmountField* przejazdy_ = nullptr;
-    TripAmountField* diety_ = nullptr;
-    TripAmountField* noclegi_ = nullptr;
-    TripAmountField* dojazdyRyczalt_ = nullptr;
-    TripAmountField* noclegiRyczalt_ = nullptr;
-    TripAmountField* inneWydatki_ = nullptr;
-    TripAmountField* razem_ = nullptr;
-    TripAmountField* doZwrotu_ = nullptr;
-    TripAmountField* doWyplaty_ = nullptr;
+    TzunAmountEdit* przejazdy_ = nullptr;
+    TzunAmountEdit* diety_ = nullptr;
+    TzunAmountEdit* noclegi_ = nullptr;
+    TzunAmountEdit* dojazdyRyczalt_ = nullptr;
+    TzunAmountEdit* noclegiRyczalt_ = nullptr;
+    TzunAmountEdit* inneWydatki_ = nullptr;
+    TzunAmountEdit* razem_ = nullptr;
+    TzunAmountEdit* doZwrotu_ = nullptr;
+    TzunAmountEdit* doWyplaty_ = nullptr;
     TripDateField* dataRozliczenia_ = nullptr;
     TripDateField* dataWyplaty_ = nullptr;
 

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const char* const kMealColumns[] = {"śniadanie", "obiad", "kolacja"};
@@ -94,7 +95,7 @@ TeKalkulatorDiet::TeKalkulatorDiet(const TripSpan& span, const Current& current,
     connect(toDay_, &TzunDateEdit::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(fromHour_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(toHour_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
-    connect(meals_, &QTableWidget::itemChanged, this, &TeKalkulatorDiet::Update);
+    connect(meals_, &QTableWidget::itemChanged, this, &TeKalkulatorDiet::MealTicked);
     connect(nights_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(billNights_, &QSpinBox::valueChanged, this, &TeKalkulatorDiet::Update);
     connect(localTransport_, &QCheckBox::toggled, this, &TeKalkulatorDiet::Update);
@@ -108,10 +109,8 @@ PerDiemRequest TeKalkulatorDiet::Request() const
     PerDiemRequest request;
     request.from = JoinDayAndHourField(fromDay_->Value(), fromHour_->value());
     request.to = JoinDayAndHourField(toDay_->Value(), toHour_->value());
-    for (int row = 0; row < meals_->rowCount(); ++row) {
-        auto ticked = [&](int column) { return meals_->item(row, column)->checkState() == Qt::Checked; };
-        request.meals.push_back({ticked(0), ticked(1), ticked(2)});
-    }
+    const size_t shown = std::min(ticked_.size(), size_t(meals_->rowCount()));
+    request.meals.assign(ticked_.begin(), ticked_.begin() + qsizetype(shown));
     request.nightsWithoutBill = nights_->value();
     request.nightsWithBill = billNights_->value();
     request.localTransport = localTransport_->isChecked();
@@ -127,15 +126,45 @@ void TeKalkulatorDiet::ShowMealRows(int days)
     const QSignalBlocker quiet(meals_);
     const int old = meals_->rowCount();
     meals_->setRowCount(days);
+    if (ticked_.size() < size_t(days))
+        ticked_.resize(size_t(days));
     for (int row = old; row < days; ++row) {
         meals_->setVerticalHeaderItem(row, new QTableWidgetItem(QString("doba %1").arg(row + 1)));
+        const ProvidedMeals& day = ticked_[size_t(row)];
+        const bool ticks[] = {day.breakfast, day.lunch, day.dinner};
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            item->setCheckState(ticks[column] ? Qt::Checked : Qt::Unchecked);
             meals_->setItem(row, column, item);
         }
     }
+}
+
+void TeKalkulatorDiet::MealTicked(QTableWidgetItem* item)
+{
+    ProvidedMeals& day = ticked_[size_t(item->row())];
+    bool* ticks[] = {&day.breakfast, &day.lunch, &day.dinner};
+    *ticks[item->column()] = item->checkState() == Qt::Checked;
+    Update();
+}
+
+QString TeKalkulatorDiet::LostDaysNote() const
+{
+    QStringList lines;
+    for (size_t day = size_t(meals_->rowCount()); day < ticked_.size(); ++day) {
+        const ProvidedMeals& m = ticked_[day];
+        QStringList names;
+        const bool ticks[] = {m.breakfast, m.lunch, m.dinner};
+        for (int column = 0; column < 3; ++column)
+            if (ticks[column])
+                names << QString::fromUtf8(kMealColumns[column]);
+        if (!names.isEmpty())
+            lines << QString::fromUtf8("Doba %1 nie należy już do podróży: zaznaczone dla niej posiłki (%2) nie są liczone.")
+                         .arg(day + 1)
+                         .arg(names.join(", "));
+    }
+    return lines.join('\n');
 }
 
 void TeKalkulatorDiet::Update()
@@ -154,7 +183,9 @@ void TeKalkulatorDiet::Update()
                                                    "„Dojazdy, pobyt” (pierwszy i ostatni zaznaczony odcinek).");
         return;
     }
-    breakdown_->setPlainText(result_.breakdown.join('\n') + "\n\n" + Proposals());
+    const QString lost = LostDaysNote();
+    breakdown_->setPlainText(result_.breakdown.join('\n') + (lost.isEmpty() ? QString() : "\n" + lost) + "\n\n"
+                             + Proposals());
 }
 
 QString TeKalkulatorDiet::Proposals() const

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 class TripHourField;
 class TzunDateEdit;
 
@@ -40,7 +41,9 @@ private:
     void Update();
     PerDiemRequest Request() const;
     void ShowMealRows(int days);
+    void MealTicked(QTableWidgetItem* item);
     QString Proposals() const;
+    QString LostDaysNote() const;
 
     Current current_;
     PerDiemResult result_;
@@ -49,6 +52,10 @@ private:
     TzunDateEdit* toDay_ = nullptr;
     TripHourField* toHour_ = nullptr;
     QTableWidget* meals_ = nullptr;
+    // The meals ticked, day by day, for every day the table has shown. Typing a time or a date
+    // passes through spans of fewer days; a day that leaves the trip keeps its ticks here, they
+    // stop counting (the breakdown says so) and come back with the day.
+    std::vector<ProvidedMeals> ticked_;
     QSpinBox* nights_ = nullptr;
     QSpinBox* billNights_ = nullptr;
     QCheckBox* localTransport_ = nullptr;

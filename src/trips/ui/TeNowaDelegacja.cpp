@@ -12,6 +12,7 @@
 #include "text/MarkupHtml.h"
 #include "trips/NewTripRules.h"
 #include "trips/TDelegacja.h"
+#include "trips/ui/TripFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +105,8 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     eCelDelegowania_ = HistoryField("eCelDelegowania", TripHistory::CelDelegowania);
     eSrodekTransportu_ = HistoryField("eSrodekTransportu", TripHistory::SrodekTransportu);
 
-    eZaliczkaWnioskowana_ = Named(new TripAmountField, "eZaliczkaWnioskowana");
-    eZaliczkaUdzielona_ = Named(new TripAmountField, "eZaliczkaUdzielona");
+    eZaliczkaWnioskowana_ = TripAdvance("eZaliczkaWnioskowana", "Zaliczka wnioskowana");
+    eZaliczkaUdzielona_ = TripAdvance("eZaliczkaUdzielona", "Udzielona");
     auto* advance = new QHBoxLayout;
     advance->addWidget(eZaliczkaWnioskowana_);
     advance->addWidget(new QLabel("Udzielona:"));
@@ -165,8 +166,8 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     // The rules that tie the fields together.
     connect(eTerminOd_, &TripDateField::valueChanged, this, [this] { OnTerminOd(); });
     connect(eTerminDo_, &TripDateField::valueChanged, this, [this] { OnTerminDo(); });
-    connect(eZaliczkaWnioskowana_, &QDoubleSpinBox::valueChanged, this,
-            [this] { eZaliczkaUdzielona_->SetAmount(eZaliczkaWnioskowana_->Amount()); });
+    connect(eZaliczkaWnioskowana_, &TzunAmountEdit::amountChanged, this,
+            [this] { eZaliczkaUdzielona_->SetAmount(eZaliczkaWnioskowana_->Value()); });
     connect(employer_.list, &QListWidget::currentRowChanged, this, [this] { ApplyEmployerRule(); });
     connect(employee_.list, &QListWidget::currentRowChanged, this, [this] { ApplyEmployeeRule(); });
 
@@ -333,8 +334,8 @@ void TeNowaDelegacja::ReadForm()
     form_.terminDo = eTerminDo_->Value();
     form_.celDelegowania = eCelDelegowania_->currentText();
     form_.srodekTransportu = eSrodekTransportu_->currentText();
-    form_.zaliczkaWnioskowana = eZaliczkaWnioskowana_->Amount();
-    form_.zaliczkaUdzielona = eZaliczkaUdzielona_->Amount();
+    form_.zaliczkaWnioskowana = eZaliczkaWnioskowana_->Value();
+    form_.zaliczkaUdzielona = eZaliczkaUdzielona_->Value();
     form_.dataWyplatyZaliczki = eDataWyplatyZaliczki_->Value();
     form_.terminRozliczenia = eTerminRozliczenia_->Value();
     form_.uwagi = eUwagi_->text();
@@ -344,8 +345,8 @@ void TeNowaDelegacja::ReadForm()
 
 bool TeNowaDelegacja::Create()
 {
-    // A date field holding text that is not a date is pointed out, never read as some other date.
-    if (TzunDateEdit::RefuseInvalid(this))
+    // A date or amount field holding text that is not one is pointed out, never read as another.
+    if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return false;
     ReadForm();
     created_ = CreateNewTrip(form_, Employer(), Employee());

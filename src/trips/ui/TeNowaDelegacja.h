@@ -66,8 +66,8 @@ private:
     TripDateField* eTerminDo_ = nullptr;
     QComboBox* eCelDelegowania_ = nullptr;
     QComboBox* eSrodekTransportu_ = nullptr;
-    TripAmountField* eZaliczkaWnioskowana_ = nullptr;
-    TripAmountField* eZaliczkaUdzielona_ = nullptr;
+    TzunAmountEdit* eZaliczkaWnioskowana_ = nullptr;
+    TzunAmountEdit* eZaliczkaUdzielona_ = nullptr;
     TripDateField* eDataWyplatyZaliczki_ = nullptr;
     TripDateField* eTerminRozliczenia_ = nullptr;
     QLineEdit* eUwagi_ = nullptr;

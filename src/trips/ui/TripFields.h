@@ -1,26 +1,16 @@
 #pragma once
 #include "text/Money.h"
+#include "text/ui/TzunAmountEdit.h"
 #include "text/ui/TzunDateEdit.h"
 
-#include <QDoubleSpinBox>
 #include <QSpinBox>
 
 // The field kinds of the trip windows.
 
-// An amount in złoty shown as "1 234,50 zł"; typed values are read as numbers and kept to 1/10000 zł.
-class TripAmountField : public QDoubleSpinBox {
-public:
-    explicit TripAmountField(QWidget* parent = nullptr);
-    Money Amount() const { return Money::FromDouble(value()); }
-    void SetAmount(Money amount) { setValue(amount.ToDouble()); }
-
-protected:
-    QString textFromValue(double value) const override;
-    double valueFromText(const QString& text) const override;
-    QValidator::State validate(QString& text, int& pos) const override;
-    void fixup(QString& text) const override {}
-    void focusOutEvent(QFocusEvent* event) override;
-};
+// The trip windows' amounts: the program's amount field, named for the window and captioned as
+// its label reads (without the colon). Expenses may be negative (a correction); an advance never is.
+TzunAmountEdit* TripAmount(const QString& name, const QString& caption);
+TzunAmountEdit* TripAdvance(const QString& name, const QString& caption);
 
 // The trip windows use the program's date field.
 using TripDateField = TzunDateEdit;
