@@ -50,7 +50,7 @@ QStringList Command(int which, int n)
                 "--title", QString("s%1").arg(n),    "--amount", "10",     "--date", "2024-03-15", "--no-print"};
     case 2:
         return {"trip-new", "--employer", "2",  "--employee", "1", "--from", "2024-05-06", "--to", "2024-05-08",
-                "--dest",   QString("Gdańsk %1").arg(n), "--pdf", QString("d%1.pdf").arg(n)};
+                "--dest",   QString("Gdańsk %1").arg(n), "--pdf", CurrentTestRoot().File(QString("d%1.pdf").arg(n))};
     default: {
         const QString csv = CurrentTestRoot().File(QString("osoba%1.csv").arg(n));
         QFile file(csv);
