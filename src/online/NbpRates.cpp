@@ -5,7 +5,9 @@
 #include "storage/BaseKinds.h"
 #include "storage/SafeFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +121,7 @@ bool NbpRates::Store(const QDate& day, const NbpRate& rate, QString& error)
     lines << key + QStringList{rate.table, rate.number, rate.effectiveDate.toString(Qt::ISODate),
                                QString::number(rate.mid, 'g', 12)}.join(';');
     try {
+        QDir().mkpath(QFileInfo(storePath_).absolutePath());
         ReplaceFile(storePath_, (lines.join('\n') + '\n').toUtf8());
     } catch (const ZunError& e) {
         error = e.Text();
