@@ -154,3 +154,21 @@ TEST(FxRateCli, RefusesAZeroRateAMalformedTableAndATableNotBeforeTheDay)
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(NbpService, FxRateAsksTheServiceAndKeepsTheRate)
+{
+    // Saturday 29 June 2024: the rate of Friday 28 June, asked once; the second run reads the store.
+    server.SetRoute(RatePath("a", "usd", "2024-06-28"), {200, Table("A", "USD", "125/A/NBP/2024", "2024-06-28", "4.0320"), {}, -1});
+    qputenv("VENDROLA_TEST_NBP_URL", server.Url("/").toString().toUtf8());
+    qputenv(kTestUpdateCaVariable, TestHttpsServer::AuthorityPath().toUtf8());
+    QString out, err;
+    EXPECT_EQ(RunCli({"fx-rate", "usd", "2024-06-29"}, &out, &err), 0) << err.toStdString();
+    EXPECT_EQ(out, "4,0320\t125/A/NBP/2024\t2024-06-28\n");
+    EXPECT_EQ(RunCli({"fx-rate", "USD", "2024-06-29"}, &out, &err), 0) << err.toStdString();
+    EXPECT_EQ(out, "4,0320\t125/A/NBP/2024\t2024-06-28\n");
+    EXPECT_EQ(server.Requests(), QStringList{"GET " + RatePath("a", "usd", "2024-06-28")});
+    qunsetenv("VENDROLA_TEST_NBP_URL");
+    qunsetenv(kTestUpdateCaVariable);
+}
+}  // namespace
