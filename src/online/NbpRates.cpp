@@ -2,6 +2,7 @@
 
 #include "online/UpdateTransfer.h"
 #include "platform/Errors.h"
+#include "platform/WriterLock.h"
 #include "storage/BaseKinds.h"
 #include "storage/SafeFiles.h"
 
@@ -107,21 +108,26 @@ std::optional<NbpRate> NbpRates::Stored(const QString& code, const QDate& day) c
     return std::nullopt;
 }
 
-bool NbpRates::Store(const QDate& day, const NbpRate& rate, QString& error)
+// Under the writer lock of the data folder, so that two programs storing rates at once keep both.
+// A rate fetched for a day another program stored meanwhile leaves that one; one typed replaces it.
+bool NbpRates::Store(const QDate& day, const NbpRate& rate, bool replace, QString& error)
 {
-    QByteArray bytes;
-    QString ignored;
-    if (QFile::exists(storePath_) && !ReadWholeFile(storePath_, bytes, error))
-        return false;
     const QString key = day.toString(Qt::ISODate) + ";" + rate.code + ";";
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts))
-        if (!line.startsWith(key))
-            lines << line;
-    lines << key + QStringList{rate.table, rate.number, rate.effectiveDate.toString(Qt::ISODate),
-                               QString::number(rate.mid, 'g', 12)}.join(';');
     try {
         QDir().mkpath(QFileInfo(storePath_).absolutePath());
+        WriterLock lock(FolderOfFile(storePath_));
+        QByteArray bytes;
+        if (QFile::exists(storePath_) && !ReadWholeFile(storePath_, bytes, error))
+            return false;
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(key))
+                lines << line;
+            else if (!replace)
+                return true;
+        }
+        lines << key + QStringList{rate.table, rate.number, rate.effectiveDate.toString(Qt::ISODate),
+                                   QString::number(rate.mid, 'g', 12)}.join(';');
         ReplaceFile(storePath_, (lines.join('\n') + '\n').toUtf8());
     } catch (const ZunError& e) {
         error = e.Text();
@@ -171,7 +177,7 @@ std::optional<NbpRate> NbpRates::RateFor(const QString& codeIn, const QDate& day
     for (const QString table : {"A", "B"}) {
         auto rate = Ask(table, code, day, error);
         if (rate)
-            return Store(day, *rate, error) ? rate : std::nullopt;
+            return Store(day, *rate, false, error) ? rate : std::nullopt;
         if (!error.isEmpty())
             return std::nullopt;
     }
@@ -198,5 +204,5 @@ bool NbpRates::EnterByHand(const QString& codeIn, const QDate& day, double mid, 
         error = "Kurs do przeliczenia na dzień " + day.toString("d-MM-yyyy") + " musi pochodzić z dnia wcześniejszego.";
         return false;
     }
-    return Store(day, NbpRate{code, kByHand, kByHand, effectiveDate, mid}, error);
+    return Store(day, NbpRate{code, kByHand, kByHand, effectiveDate, mid}, true, error);
 }

@@ -9,7 +9,8 @@
 // the last business day before it: the service is asked for the day before, then for earlier days
 // while it answers 404 (no table that day), a bounded number of days. A rate once known is kept in
 // the root ("kursy-nbp.txt" in the data folder, replaced whole through the program's safe file
-// replacement), so the same day gives the same rate later; a rate may also be entered by hand.
+// replacement under the folder's writer lock), so the same day gives the same rate later; a rate
+// may also be entered by hand.
 struct NbpRate {
     QString code;           // "EUR"
     QString table;          // "A", "B"; "ręcznie" for a rate entered by hand
@@ -45,7 +46,7 @@ public:
 
 private:
     std::optional<NbpRate> Stored(const QString& code, const QDate& day) const;
-    bool Store(const QDate& day, const NbpRate& rate, QString& error);
+    bool Store(const QDate& day, const NbpRate& rate, bool replace, QString& error);
     std::optional<NbpRate> Ask(const QString& table, const QString& code, const QDate& day, QString& error);
 
     QString storePath_;

@@ -14,8 +14,8 @@
 //
 // The time abroad runs from crossing the Polish border on the way out to crossing it on the way
 // back; by air from the take-off at the last Polish airport to the landing at the first one, by sea
-// from leaving a Polish port to entering one. The time in
-// Poland before and after is a domestic trip, each part paid by the domestic calculator (PerDiem.h).
+// from leaving a Polish port to entering one. The time in Poland before and after is a domestic
+// trip, each part paid by the domestic calculator (PerDiem.h).
 //
 // The diet is the one of the destination country; when the employer names more than one country
 // of destination (§ 13 ust. 2), each part of the time abroad ("stage") is paid at the diet of its
@@ -28,9 +28,9 @@
 // (dinner), never below what the day gets; they are counted from the first day of the stage, at
 // most one of each kind a day. Lodging: bills up to the country's limit a night, more only with
 // the employer's consent; a night without a bill 25 % of the limit. Lump sums: local transport
-// 10 % of the diet for every started day; getting to and from the
-// station, airport or port one diet there and back, half a diet one way. Lodging and the station
-// lump sum take the amounts in force on the stage's first day.
+// 10 % of the diet for every started day; getting to and from the station, airport or port one
+// diet there and back, half a diet one way. Lodging and the station lump sum take the amounts in
+// force on the stage's first day.
 //
 // Rounding: every amount is worked out exactly (to 1/10000 of the currency) and each item of a day
 // or a night is rounded to the cent, halves upwards, before they are added up: the amounts a

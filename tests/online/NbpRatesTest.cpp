@@ -112,6 +112,9 @@ TEST_F(NbpService, ARateEnteredByHandIsKeptLikeAFetchedOne)
     ASSERT_TRUE(rate) << error.toStdString();
     EXPECT_DOUBLE_EQ(rate->mid, 4.31);
     EXPECT_EQ(rate->table, QString::fromUtf8("ręcznie"));
+    // Typed again, the new rate replaces the old one for that day.
+    ASSERT_TRUE(rates.EnterByHand("EUR", QDate(2024, 7, 1), 4.35, QDate(2024, 6, 28), error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(rates.RateFor("EUR", QDate(2024, 7, 1), error)->mid, 4.35);
 }
 
 // vendrola-cli fx-rate with a table saved as the service gives it.
