@@ -35,18 +35,6 @@ QString ShareText(DayShare share)
     return "pełna";
 }
 
-QString MealNames(const ProvidedMeals& meals)
-{
-    QStringList names;
-    if (meals.breakfast)
-        names << "śniadanie";
-    if (meals.lunch)
-        names << "obiad";
-    if (meals.dinner)
-        names << "kolacja";
-    return names.join(", ");
-}
-
 QString CountryText(const ForeignStage& stage, const ForeignRates& rates)
 {
     for (const ForeignRateRow& row : rates.Rows())
@@ -91,9 +79,10 @@ QString CalculateStage(const ForeignStage& stage, qint64 start, qint64 end, cons
         return out.name + ": " + wrong;
     const int nights = stage.nightsWithoutBill + int(stage.hotelBills.size());
     if (stage.nightsWithoutBill < 0 || nights > started)
-        return QString("%1: podano %2 noclegów, a pobyt ma %3 %4.")
+        return QString("%1: podano %2 %3, a pobyt ma %4 %5.")
             .arg(out.name)
             .arg(nights)
+            .arg(PluralNoun(nights, "nocleg", "noclegi", "noclegów"))
             .arg(started)
             .arg(PluralNoun(started, "rozpoczętą dobę", "rozpoczęte doby", "rozpoczętych dób"));
 

@@ -54,18 +54,6 @@ struct Lookup {
     }
 };
 
-QString MealNames(const ProvidedMeals& meals)
-{
-    QStringList names;
-    if (meals.breakfast)
-        names << "śniadanie";
-    if (meals.lunch)
-        names << "obiad";
-    if (meals.dinner)
-        names << "kolacja";
-    return names.join(", ");
-}
-
 void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
 {
     auto add = [&](qint64 start, qint64 length, int percent) {
@@ -86,6 +74,18 @@ void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
         add(from + whole * kDay, rest, rest <= kHalfDayLimit ? 50 : 100);
 }
 }  // namespace
+
+QString MealNames(const ProvidedMeals& meals)
+{
+    QStringList names;
+    if (meals.breakfast)
+        names << "śniadanie";
+    if (meals.lunch)
+        names << "obiad";
+    if (meals.dinner)
+        names << "kolacja";
+    return names.join(", ");
+}
 
 TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs)
 {

@@ -111,7 +111,7 @@ TEST(ForeignPerDiem, LodgingByBillsUpToTheLimitAndTheLumpSumWithout)
 
     // Four nights in a stay of three started days are refused.
     request.stages[0].nightsWithoutBill = 4;
-    EXPECT_FALSE(CalculateForeignTrip(request).Complete());
+    EXPECT_EQ(CalculateForeignTrip(request).error, QString::fromUtf8("Niemcy: podano 4 noclegi, a pobyt ma 3 rozpoczęte doby."));
 }
 
 TEST(ForeignPerDiem, LumpSumsForLocalTransportAndTheStation)

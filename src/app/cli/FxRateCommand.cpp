@@ -13,9 +13,10 @@ constexpr qint64 kTableFileLimit = 64 * 1024;  // one rate of the service is som
 
 int FxRate(const QStringList& args);
 
-CliCommand fxRateCommand{"fx-rate", "fx-rate WALUTA RRRR-MM-DD [--table PLIK]",
-                         "Podaje kurs średni NBP do przeliczenia na dany dzień (z ostatniego dnia roboczego przed nim): "
-                         "kurs, numer tabeli, data tabeli",
+CliCommand fxRateCommand{"fx-rate", "fx-rate KOD RRRR-MM-DD [--table PLIK]",
+                         "Podaje kurs średni waluty o trzyliterowym kodzie z tabel Narodowego Banku Polskiego do przeliczenia na "
+                         "dany dzień, czyli z ostatniego dnia roboczego przed nim: kurs, numer tabeli, data tabeli; "
+                         "--table czyta tabelę zapisaną z serwisu",
                          FxRate};
 
 int FxRate(const QStringList& argsIn)
