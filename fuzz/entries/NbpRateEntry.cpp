@@ -2,7 +2,7 @@
 // a refusal with its reason.
 #include "FuzzEntries.h"
 
-#include "online/NbpRates.h"
+#include "online/NbpTable.h"
 
 void FuzzNbpRate(const QByteArray& bytes, const QString& /*scratch*/)
 {

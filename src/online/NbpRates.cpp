@@ -9,9 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -19,61 +16,7 @@ constexpr qint64 kAnswerLimit = 64 * 1024;  // one rate is some 150 bytes
 const char* const kStoreName = "kursy-nbp.txt";
 const char* const kByHand = "ręcznie";
 
-QString Refused(const QString& why) { return "Tabela kursów NBP jest nieprawidłowa: " + why + "."; }
 }  // namespace
-
-std::optional<NbpRate> ParseNbpRate(const QByteArray& json, QString& error)
-{
-    static const QRegularExpression code("^[A-Z]{3}$"), number("^\\d{1,3}/[AB]/NBP/\\d{4}$");
-    QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
-    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-        error = Refused("to nie jest tabela w formacie JSON");
-        return std::nullopt;
-    }
-    const QJsonObject table = document.object();
-    NbpRate rate;
-    rate.table = table.value("table").toString();
-    rate.code = table.value("code").toString();
-    if (rate.table != "A" && rate.table != "B") {
-        error = Refused("brak tabeli A ani B");
-        return std::nullopt;
-    }
-    if (!code.match(rate.code).hasMatch() || !table.value("currency").isString()) {
-        error = Refused("brak kodu lub nazwy waluty");
-        return std::nullopt;
-    }
-    const QJsonArray rates = table.value("rates").toArray();
-    if (rates.size() != 1 || !rates.at(0).isObject()) {
-        error = Refused("powinna zawierać dokładnie jeden kurs, a zawiera " + QString::number(rates.size()));
-        return std::nullopt;
-    }
-    const QJsonObject row = rates.at(0).toObject();
-    rate.number = row.value("no").toString();
-    rate.effectiveDate = QDate::fromString(row.value("effectiveDate").toString(), Qt::ISODate);
-    if (!number.match(rate.number).hasMatch() || rate.number.section('/', 1, 1) != rate.table) {
-        error = Refused("numer tabeli „" + rate.number + "” nie jest numerem tabeli " + rate.table);
-        return std::nullopt;
-    }
-    if (!rate.effectiveDate.isValid()) {
-        error = Refused("brak daty tabeli");
-        return std::nullopt;
-    }
-    if (!row.value("mid").isDouble() || !(row.value("mid").toDouble() > 0)) {
-        error = Refused("kurs średni " + rate.code + " nie jest liczbą większą od zera");
-        return std::nullopt;
-    }
-    rate.mid = row.value("mid").toDouble();
-    return rate;
-}
-
-QString NbpMidText(double mid)
-{
-    QString text = QString::number(mid, 'f', 8);
-    while (text.endsWith('0') && text.size() - text.indexOf('.') > 5)
-        text.chop(1);
-    return text.replace('.', ',');
-}
 
 QUrl NbpRates::DefaultServer()
 {
@@ -155,7 +98,7 @@ std::optional<NbpRate> NbpRates::Ask(const QString& table, const QString& code, 
         }
         auto rate = ParseNbpRate(answer.body, error);
         if (rate && (rate->code != code || rate->table != table || rate->effectiveDate != asked)) {
-            error = Refused("przyszła tabela " + rate->table + " " + rate->code + " z " + rate->effectiveDate.toString(Qt::ISODate) +
+            error = NbpTableRefusal("przyszła tabela " + rate->table + " " + rate->code + " z " + rate->effectiveDate.toString(Qt::ISODate) +
                             ", a zapytano o tabelę " + table + " " + code + " z " + asked.toString(Qt::ISODate));
             return std::nullopt;
         }

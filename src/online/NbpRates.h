@@ -1,4 +1,6 @@
 #pragma once
+#include "online/NbpTable.h"
+
 #include <QDate>
 #include <QString>
 #include <QUrl>
@@ -11,21 +13,6 @@
 // the root ("kursy-nbp.txt" in the data folder, replaced whole through the program's safe file
 // replacement under the folder's writer lock), so the same day gives the same rate later; a rate
 // may also be entered by hand.
-struct NbpRate {
-    QString code;           // "EUR"
-    QString table;          // "A", "B"; "ręcznie" for a rate entered by hand
-    QString number;         // "123/A/NBP/2024"
-    QDate effectiveDate;    // the day of the table
-    double mid = 0;
-};
-
-// Parses one answer of the service (/api/exchangerates/rates/{table}/{code}/...). Strict: the
-// table's letter, the code, one rate with its number, day and a positive average; anything else
-// is refused with the reason in Polish.
-std::optional<NbpRate> ParseNbpRate(const QByteArray& json, QString& error);
-// "4,3000": at least four decimals, as the tables print them.
-QString NbpMidText(double mid);
-
 class NbpRates {
 public:
     static QUrl DefaultServer();  // https://api.nbp.pl
