@@ -14,6 +14,8 @@ void FuzzPersonCsv(const QByteArray& bytes, const QString& scratch);      // the
 void FuzzPerDiemRates(const QByteArray& bytes, const QString& scratch);   // the per-diem rates table
 void FuzzBankLists(const QByteArray& bytes, const QString& scratch);      // the bank register and the clearing house's list
 void FuzzTaxOfficeList(const QByteArray& bytes, const QString& scratch);  // the tax offices imported from a text file
+void FuzzForeignRates(const QByteArray& bytes, const QString& scratch);   // the table of foreign diets
+void FuzzNbpRate(const QByteArray& bytes, const QString& scratch);        // an answer of the NBP rates service
 
 // Writes bytes to a file of the scratch folder and returns its path.
 QString ScratchFile(const QString& scratch, const QString& name, const QByteArray& bytes);

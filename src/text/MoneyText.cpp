@@ -39,7 +39,9 @@ std::optional<quint64> DigitsValue(QStringView digits, quint64 scale)
 }
 }  // namespace
 
-QString MoneyText(Money amount) { return TwoDecimals(RoundToGrosze(amount), true) + " " + kCurrencyText; }
+QString MoneyText(Money amount) { return MoneyTextIn(amount, kCurrencyText); }
+
+QString MoneyTextIn(Money amount, const QString& currency) { return TwoDecimals(RoundToGrosze(amount), true) + " " + currency; }
 
 QString MoneyTextOrEmpty(Money amount) { return amount.IsZero() ? QString() : MoneyText(amount); }
 

@@ -9,6 +9,8 @@
 
 // "1 234,50 zł": rounded to grosze, thousands grouped, two decimals.
 QString MoneyText(Money amount);
+// "1 234,50 EUR": MoneyText in another currency (its ISO 4217 code).
+QString MoneyTextIn(Money amount, const QString& currency);
 // MoneyText, or an empty text for zero.
 QString MoneyTextOrEmpty(Money amount);
 // "1234,50": two decimals, no grouping, no currency.

@@ -1,69 +1,24 @@
 #include "trips/PerDiem.h"
 
 #include "platform/Clock.h"
+#include "trips/TripClock.h"
 #include "text/DateText.h"
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 
+using namespace trip_clock;
+
 namespace {
-constexpr qint64 kDay = 24 * 60;
 constexpr qint64 kHalfDayLimit = 8 * 60;   // a remainder up to 8 hours: half the rate
 constexpr qint64 kShortTripNone = 8 * 60;  // a trip up to a day: under 8 hours nothing,
 constexpr qint64 kShortTripHalf = 12 * 60; // up to 12 hours half, over 12 hours the full rate
 constexpr qint64 kNightFrom = 21 * 60;     // the night window runs from 21:00 to 7:00 next day
 constexpr qint64 kNightTo = kDay + 7 * 60;
 constexpr qint64 kNightMinimum = 6 * 60;   // a night counts with at least 6 hours in the window
-
-qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-qint64 MinuteOf(double dateTime) { return std::llround(dateTime * kDay); }
-QDate DateOfMinute(qint64 minute) { return DateOfDayNumber(int(FloorDiv(minute, kDay))); }
-double DateTimeOfMinute(qint64 minute) { return double(minute) / kDay; }
-
-// The times users type are Polish wall-clock time whatever the computer's zone; a trip lasts the
-// real time between them, so a night of a clock change has 23 or 25 hours. Minutes counted from
-// the day-number origin are "wall" minutes; minutes since the epoch are "real" minutes.
-const QTimeZone& PolishTime()
-{
-    static const QTimeZone zone = QTimeZone("Europe/Warsaw").isValid() ? QTimeZone("Europe/Warsaw") : QTimeZone::utc();
-    return zone;
-}
-
-qint64 RealMinute(qint64 wall)
-{
-    const qint64 inDay = wall - FloorDiv(wall, kDay) * kDay;
-    const QDateTime t(DateOfMinute(wall), QTime(int(inDay / 60), int(inDay % 60)), PolishTime());
-    return t.toSecsSinceEpoch() / 60;
-}
-
-qint64 WallMinute(qint64 real)
-{
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(real * 60, PolishTime());
-    return qint64(DayNumber(t.date())) * kDay + t.time().hour() * 60 + t.time().minute();
-}
-
-// Percent of an amount; the rates have whole grosze and the percents are whole, so this is exact
-// to the ten-thousandth and rounded to the grosz only for mileage.
-Money Percent(Money base, double percent) { return Money::FromUnits(std::llround(double(base.Units()) * percent / 100.0)); }
-
-QString When(qint64 minute)
-{
-    const qint64 inDay = minute - FloorDiv(minute, kDay) * kDay;
-    return ShortDate(DateTimeOfMinute(minute)) + QString(" %1:%2").arg(inDay / 60).arg(inDay % 60, 2, 10, QChar('0'));
-}
-
-QString Span(qint64 minutes)
-{
-    QStringList parts;
-    if (const qint64 days = minutes / kDay)
-        parts << QString::number(days) + " " + PluralNoun(days, "doba", "doby", "dób");
-    parts << QString("%1 godz. %2 min.").arg(minutes % kDay / 60).arg(minutes % 60);
-    return parts.join(' ');
-}
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals).replace('.', ','); }
 
@@ -92,43 +47,12 @@ struct Lookup {
     }
     Money Rate(const QDate& day) { return Money::FromDouble(Value("dieta", day)); }
 
-    // The per-diem rate of the real minutes [start, end): each part at the rate in force on its
-    // calendar day, weighted by its length (a change of rate takes effect at midnight, Polish time).
-    // parts lists "rate × time" of each part when the rate changes inside.
+    // The per-diem rate of the real minutes [start, end), weighted by time across a change of rate.
     Money RateOver(qint64 start, qint64 end, QStringList& parts)
     {
-        __int128 weighted = 0;
-        QList<std::pair<Money, qint64>> pieces;
-        for (qint64 s = start; s < end;) {
-            const qint64 wallDay = FloorDiv(WallMinute(s), kDay);
-            const qint64 e = std::min(end, RealMinute((wallDay + 1) * kDay));
-            const Money rate = Rate(DateOfMinute(wallDay * kDay));
-            weighted += __int128(rate.Units()) * (e - s);
-            if (!pieces.isEmpty() && pieces.back().first == rate)
-                pieces.back().second += e - s;
-            else
-                pieces.append({rate, e - s});
-            s = e;
-        }
-        if (pieces.size() > 1)
-            for (const auto& [rate, minutes] : pieces)
-                parts << MoneyText(rate) + " × " + Span(minutes);
-        const qint64 length = std::max<qint64>(end - start, 1);
-        return Money::FromUnits(qint64((weighted * 2 + length) / (length * 2)));
+        return RateWeightedByTime(start, end, [this](const QDate& day) { return Rate(day); }, MoneyText, parts);
     }
 };
-
-QString MealNames(const ProvidedMeals& meals)
-{
-    QStringList names;
-    if (meals.breakfast)
-        names << "śniadanie";
-    if (meals.lunch)
-        names << "obiad";
-    if (meals.dinner)
-        names << "kolacja";
-    return names.join(", ");
-}
 
 void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
 {
@@ -150,6 +74,18 @@ void SplitIntoDays(qint64 from, qint64 minutes, PerDiemResult& result)
         add(from + whole * kDay, rest, rest <= kHalfDayLimit ? 50 : 100);
 }
 }  // namespace
+
+QString MealNames(const ProvidedMeals& meals)
+{
+    QStringList names;
+    if (meals.breakfast)
+        names << "śniadanie";
+    if (meals.lunch)
+        names << "obiad";
+    if (meals.dinner)
+        names << "kolacja";
+    return names.join(", ");
+}
 
 TripSpan TripSpanOfLegs(const std::vector<LegMoments>& legs)
 {

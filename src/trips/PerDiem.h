@@ -90,6 +90,8 @@ int StartedDays(qint64 minutes);
 // Meal counts spread over the days from the first, at most one of each kind a day; empty text when
 // they fit, otherwise what is wrong.
 QString SpreadMeals(int days, int breakfasts, int lunches, int dinners, std::vector<ProvidedMeals>& meals);
+// The meals of a day as the breakdowns name them: "śniadanie, obiad, kolacja".
+QString MealNames(const ProvidedMeals& meals);
 // The vehicle named on the command line ("car-small", "car-large", "motorcycle", "moped").
 bool VehicleOfName(const QString& name, Vehicle& vehicle);
 QString VehicleText(Vehicle vehicle);  // "samochód osobowy o pojemności silnika do 900 cm³", ...

@@ -24,6 +24,8 @@ const Target kTargets[] = {
     {"per_diem_rates", FuzzPerDiemRates},
     {"bank_lists", FuzzBankLists},
     {"tax_office_list", FuzzTaxOfficeList},
+    {"foreign_rates", FuzzForeignRates},
+    {"nbp_rate", FuzzNbpRate},
 };
 
 // Test names and messages name the target, not its bytes.

@@ -1,11 +1,11 @@
 // vendrola-cli per-diem: the per-diem and lump sums of a domestic trip by the regulation's rates.
 #include "CliCommand.h"
+#include "ForeignPerDiem.h"
+#include "TripArguments.h"
 
-#include "platform/Clock.h"
 #include "text/MoneyText.h"
 #include "trips/PerDiem.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace {
@@ -14,28 +14,15 @@ int PerDiem(const QStringList& args);
 CliCommand perDiemCommand{
     "per-diem",
     "per-diem --from \"RRRR-MM-DD GG:MM\" --to \"RRRR-MM-DD GG:MM\" [--breakfasts N] [--lunches N] [--dinners N] "
-    "[--nights-no-bill N] [--local-transport] [--km N --vehicle car-small|car-large|motorcycle|moped]",
-    "Wylicza diety, ryczałty i kilometrówkę krajowej podróży służbowej według przepisów", PerDiem};
-
-// A date and time "2024-03-15 08:30" as a day number with the time in the fraction; 0 when not one.
-double DateTimeArgument(const QString& text)
-{
-    const QDateTime when = QDateTime::fromString(text.trimmed(), "yyyy-MM-dd HH:mm");
-    if (!when.isValid() || when.date().year() < 1900)
-        return 0;
-    return DayNumber(when.date()) + double(when.time().hour() * 60 + when.time().minute()) / (24 * 60);
-}
-
-bool CountArgument(QStringList& args, const QString& name, int& count)
-{
-    bool ok = true;
-    const QString text = TakeOption(args, name, "0");
-    count = text.toInt(&ok);
-    return ok && count >= 0;
-}
+    "[--nights-no-bill N] [--local-transport] [--km N --vehicle car-small|car-large|motorcycle|moped]\n"
+    "  albo: vendrola-cli " + kForeignPerDiemUsage,
+    "Wylicza diety, ryczałty i kilometrówkę krajowej podróży służbowej, a z --country zagranicznej, według przepisów",
+    PerDiem};
 
 int PerDiem(const QStringList& argsIn)
 {
+    if (argsIn.contains("--country"))
+        return ForeignPerDiem(argsIn, perDiemCommand);
     QStringList args = argsIn;
     PerDiemRequest request;
     request.from = DateTimeArgument(TakeOption(args, "--from"));
