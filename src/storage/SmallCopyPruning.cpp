@@ -33,7 +33,7 @@ void ReportDeletedCopies(int count, qint64 bytes)
 {
     if (count > 0)
         Warn("Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
-             "\r\nZaoszczędziłem ogółem: " + QString::number(bytes / 1000) + " kB");
+             "\r\nZaoszczędziłem ogółem: " + SizeText(bytes));
 }
 
 int PruneOldSmallCopies(const QString& baseFile, const QString& keep, int ageDays)

@@ -110,8 +110,7 @@ TEST_F(JournalWindow, SelectionShowsThePreviewAndTheActionsThatApply)
     auto& script = CurrentTestRoot().Dialogs();
     Find<QPushButton>(window, "bWydrukujJeszczeRaz")->click();
     EXPECT_EQ(script.LastText(), "Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna.");
-    Find<QPushButton>(window, "bImportujDoMK")->click();
-    EXPECT_EQ(script.LastText(), "Nie wskazano konta!");
+    EXPECT_EQ(window.findChild<QPushButton*>("bImportujDoMK"), nullptr) << "the accounting import is not this program's";
 
     // Enter in a filter field is the reprint's, and nothing else's when the reprint is not available.
     const qsizetype shown = script.History().size();

@@ -85,7 +85,7 @@ TEST_F(SmallCopy, CopyAndPruneOldCopiesOfTheSameBase)
     ASSERT_EQ(Script().History().size(), 1);
     const auto& w = Script().History().at(0).warning;
     EXPECT_EQ(w.heading + "\r\n" + w.body, "Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: 2"
-                                           "\r\nZaoszczędziłem ogółem: 3 kB");
+                                           "\r\nZaoszczędziłem ogółem: 3,0 kB");
     // Without prune the old copies stay even with automatic deletion on.
     Script().Clear();
     WriteFile(Data("Kopia 2401 Rivazedur.dat"), "x");

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kActionProperty = "launcherAction";
 
@@ -124,7 +126,11 @@ void TeMain::Refresh()
     for (QAction* action : menu_->findChildren<QAction*>()) {
         const QString id = action->property(kActionProperty).toString();
         if (!id.isEmpty())
-            action->setEnabled(HasLauncherAction(id));
+            action->setVisible(HasLauncherAction(id));
+    }
+    for (QMenu* sub : menu_->findChildren<QMenu*>()) {
+        const QList<QAction*> items = sub->actions();
+        sub->menuAction()->setVisible(std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); }));
     }
     for (TzunClickableLabel* label : findChildren<TzunClickableLabel*>()) {
         const QString id = label->property(kActionProperty).toString();
