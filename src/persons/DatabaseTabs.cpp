@@ -144,7 +144,7 @@ bool ClearBaseOfTab(const DatabaseTab& tab)
     try {
         copied = base->SaveEmergencyCopy(file);
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
     if (!copied)
         RaiseUserError("Baza danych nie została wyczyszczona: nie udało się zapisać jej awaryjnej kopii.");

@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include "platform/Errors.h"
 #include "platform/FileUtils.h"
 #include "platform/Settings.h"
 
@@ -163,6 +164,12 @@ bool Warn(const QString& text)
     QString heading, body;
     SplitMessage(text, heading, body);
     return ShowWarning(ApplicationTitle(), heading, body, {}, {}, false) == 1;
+}
+
+void ShowError(const ZunError& error)
+{
+    if (dynamic_cast<const PrintCancelled*>(&error) == nullptr)
+        Warn(error.Text());
 }
 
 bool WarnKeyed(const QString& text, const QString& key, bool keyEnabled)

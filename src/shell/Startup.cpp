@@ -86,7 +86,7 @@ void ClearStartupModules()
 void ShowEscapedError(const std::exception& error)
 {
     if (const auto* zun = dynamic_cast<const ZunError*>(&error))
-        Warn(zun->Text());
+        ShowError(*zun);
     else
         Warn(QString::fromUtf8(error.what()));
 }

@@ -228,7 +228,7 @@ bool OpenDataSet(const QString& path)
         }
     } catch (const ZunError& e) {
         // Nothing was replaced: the data and the active set stay as they were.
-        Warn(e.Text());
+        ShowError(e);
     }
     Rebuild();
     return result.read > 0;

@@ -201,7 +201,9 @@ TEST_F(NewTripTest, CancelledPrintingRecordsNothing)
     dialog.show();
     Script().Answer(ScriptedDialogs::Cancel{});
     QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
-    EXPECT_EQ(Script().LastText(), "Przerwano drukowanie.");
+    // A cancelled print is the user's choice, not an error: the printer choice was the last dialog.
+    ASSERT_FALSE(Script().History().isEmpty());
+    EXPECT_EQ(Script().History().last().kind, "printer");
     EXPECT_TRUE(dialog.isVisible());  // the dialog stays open with its values
     EXPECT_EQ(Text(dialog, "eMiejsceDelegowania"), "Gdańsk");
     EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 1);

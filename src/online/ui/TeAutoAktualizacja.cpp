@@ -213,7 +213,7 @@ void TeAutoAktualizacja::Start()
             break;
         }
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
     busy_ = false;
 }

@@ -236,6 +236,6 @@ void TeKontaktTechniczny::Send()
             RaiseUserError(kNoDeliveryText);
         }
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
 }
