@@ -168,7 +168,7 @@ bool MakeLargeCopy(const QString& extraFile, bool askFirst, bool includeReferenc
     const LargeCopyResult result = BuildLargeCopy(LargeCopyName(), LargeCopyFiles(extraFile, includeReference));
     if (report) {
         if (result.built)
-            Warn("Kopia zapasowa została wykonana pomyślnie.\r\n" + result.path + "\r\n- zajmuje: " +
+            Warn("*Kopia zapasowa została wykonana pomyślnie.\r\n" + result.path + "\r\n- zajmuje: " +
                  SizeText(QFileInfo(result.path).size()) + "\r\nWykonanie tej kopii trwało " +
                  DurationText((timer.elapsed() + 1000) / 86400000.0));
         else

@@ -129,7 +129,7 @@ int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& cho
     else {
         for (const CabinetFileTarget& file : files) {
             ProgramLog("Odtworzono plik " + file.target + " z kopii " + cabinet.Path());
-            Warn("Plik odtworzono pomyślnie.");
+            Warn("*Plik odtworzono pomyślnie.");
         }
     }
     const int count = error.isEmpty() ? int(files.size()) : 0;
@@ -190,7 +190,7 @@ bool RestoreOneFile(const QString& cabinetPath, const QString& name, const QStri
         Warn("Nie udało się odtworzyć pliku!\r\n" + error);
         return false;
     }
-    Warn("Plik wypakowano pomyślnie, rozmiar: " + SizeWords(size, true));
+    Warn("*Plik wypakowano pomyślnie, rozmiar: " + SizeWords(size, true));
     return true;
 }
 

@@ -107,7 +107,10 @@ WarningLayout LayoutWarning(const WarningRequest& request)
     const bool question = layout.heading.contains('?');
     layout.okCaption = question ? "&Tak" : "&OK";
     layout.cancelCaption = question ? "&Nie" : "&Anuluj";
-    layout.cancelVisible = question || !layout.body.isEmpty();
+    // A question, or a warning whose text goes on below its heading, can be declined; information
+    // ("*") and an error that has stopped the work ("%") can only be acknowledged.
+    const bool notice = layout.informationIcon || layout.stopIcon;
+    layout.cancelVisible = question || (!layout.body.isEmpty() && !notice);
     layout.dontShowAgainVisible = request.keyEnabled;
     layout.infoVisible = !request.info.isEmpty();
     layout.ticks = request.timeout >= 0 ? request.timeout * 5 : 0;

@@ -32,7 +32,7 @@ bool DeleteOldCopy(const QString& path, int& count, qint64& bytes)
 void ReportDeletedCopies(int count, qint64 bytes)
 {
     if (count > 0)
-        Warn("Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
+        Warn("*Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
              "\r\nZaoszczędziłem ogółem: " + SizeText(bytes));
 }
 

@@ -67,7 +67,7 @@ TEST_F(Restore, ChosenFilesReplaceTheBasesAndTheProgramEndsWithoutWriting)
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(BaseFilesFrozen());
     const QStringList texts = Dialogs().Texts();
-    EXPECT_TRUE(texts[0].contains("Jeśli aktualnie są uruchomione jakieś inne programy ZUN"));
+    EXPECT_TRUE(texts[0].contains("Jeśli aktualnie są uruchomione jakieś inne programy korzystające z tych danych"));
     EXPECT_TRUE(texts[1].contains("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie utracona!"));
     EXPECT_EQ(texts[2], "Plik odtworzono pomyślnie.");
     EXPECT_TRUE(texts[3].contains("Liczba odtworzonych plików: 1"));
