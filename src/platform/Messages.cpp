@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileUtils.h"
+#include "platform/ProgramState.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
@@ -137,9 +138,11 @@ int ShowWarning(const QString& title, const QString& heading, const QString& bod
     g_lastWarningKey = keyEnabled ? key : QString("-");
     if (timeout == 0 || (keyEnabled && ReadSettingBool(kDontShowAgainSection, key, false)))
         return 1;
-
     const WarningRequest request{title, heading, body, info, key, keyEnabled, timeout};
     const WarningLayout layout = LayoutWarning(request);
+    // Nobody is to answer once the program is ending: a question is declined, a notice taken.
+    if (ProgramEndRequested())
+        return layout.cancelVisible ? 2 : 1;
     const WarningAnswer answer = Dialogs().ShowWarning(request, layout);
     if (answer.timedOut) {
         AppendLog(kLostMessagesLog, layout.caption + ": " + layout.markup);
