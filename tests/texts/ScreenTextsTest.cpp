@@ -72,9 +72,14 @@ const QList<QRegularExpression>& OldNames()
     return names;
 }
 
-// The old names found in a text, empty when it is clean.
-QStringList OldNamesIn(const QString& text)
+// The old names found in a text, empty when it is clean. A file is named as it lies on disk, so the
+// stored names of the bases and of the shared settings file are taken out first.
+QStringList OldNamesIn(QString text)
 {
+    for (int kind = 0; kind < kBaseKindCount; ++kind)
+        if (IsUsedKind(kind))
+            text.remove(BaseKind(kind).defaultFileName, Qt::CaseInsensitive);
+    text.remove("zun.ini", Qt::CaseInsensitive);
     QStringList found;
     for (const QRegularExpression& name : OldNames())
         if (name.match(text).hasMatch())
@@ -147,6 +152,8 @@ TEST(OldNames, EveryNameIsFoundAndPlainPolishPasses)
                           "Envelope DL", "przekięgowanie", "numer rozllczeniowy", "zakmnij je"};
     for (const QString& text : old)
         EXPECT_FALSE(OldNamesIn(text).isEmpty()) << text.toStdString();
+    EXPECT_TRUE(OldNamesIn("Z innego pliku Dziennik Formika.dat...").isEmpty()) << "a file keeps its stored name";
+    EXPECT_TRUE(OldNamesIn("/dom/vendrola/zun.ini").isEmpty());
     const QStringList plain{"Delegacje krajowe", "Dziennik dokumentów", "Koperta DL", "Wpłata ZUS", "ZUS 51",
                             "przeksięgowanie", "numer rozliczeniowy", "Formularz przelewu", "zamknij je"};
     for (const QString& text : plain)
@@ -223,9 +230,16 @@ TEST_F(ScreenTexts, WindowsOfEveryModule)
 TEST_F(ScreenTexts, RestoreWindowNamesEachBaseAndItsFile)
 {
     QStringList files;
-    for (int kind = 0; kind < kBaseKindCount; ++kind)
-        if (IsUsedKind(kind) && !IsReferenceKind(kind))
-            files << ResolveBasePath(kind, QString(), false);
+    for (int kind = 0; kind < kBaseKindCount; ++kind) {
+        if (!IsUsedKind(kind) || IsReferenceKind(kind))
+            continue;
+        files << ResolveBasePath(kind, QString(), false);
+        QFile base(files.last());
+        if (!base.exists()) {
+            ASSERT_TRUE(base.open(QIODevice::WriteOnly)) << files.last().toStdString();
+            base.write(QByteArray(6, '\0'));  // an empty base
+        }
+    }
     const QString outsider = CurrentTestRoot().File("notatki.txt");
     {
         QFile note(outsider);
@@ -233,7 +247,7 @@ TEST_F(ScreenTexts, RestoreWindowNamesEachBaseAndItsFile)
         note.write("x");
     }
     files << outsider;
-    const QString cabinetPath = CurrentTestRoot().File("kopia.zun");
+    const QString cabinetPath = CurrentTestRoot().File("kopia.cab");
     ASSERT_TRUE(BuildCabinet(cabinetPath, files));
     Cabinet cabinet;
     ASSERT_TRUE(cabinet.Load(cabinetPath));
