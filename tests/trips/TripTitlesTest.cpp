@@ -175,7 +175,7 @@ TEST_F(TripBaseTest, StartUpOpensTheTripBaseOnceTheModuleIsRegistered)
     InstallProgress(progress);
     OpenStartupBases();
     InstallProgress(nullptr);
-    EXPECT_EQ(progress->texts, QStringList({"Rejestruję bazy danych...", "Odczytuję Rivazedur..."}));
+    EXPECT_EQ(progress->texts, QStringList({"Rejestruję bazy danych...", "Odczytuję delegacje..."}));
     ASSERT_NE(FindOpenBase(kTripBaseKind), nullptr);
     EXPECT_EQ(&TripBase(), FindOpenBase(kTripBaseKind));
     EXPECT_EQ(TripsOf(TripBase()).size(), 1);
