@@ -156,7 +156,7 @@ bool MakeLargeCopy(const QString& extraFile, bool askFirst, bool includeReferenc
     if (!CurrentBackupSettings().makeLarge)
         return false;
     if (askFirst &&
-        !Warn("Pora wykonać kopię zapasową. Czy mam ją zrobić teraz?\r\nKopia zapasowa zajmuje od 250kB do 1.5MB, "
+        !Warn("Pora wykonać kopię zapasową. Czy mam ją zrobić teraz?\r\nKopia zapasowa zajmuje od 250 kB do 1,5 MB, "
               "powstanie w folderze Moje dokumenty i będzie zawierać wszystkie pliki danych, używane przez nasze programy. "
               "Zalecamy zrobienie takiej kopii. Zawsze będziesz mógł ją usunąć...")) {
         WriteSettingInt(kLastCopySection, kLastCopyDay, TodayNumber());
@@ -168,8 +168,8 @@ bool MakeLargeCopy(const QString& extraFile, bool askFirst, bool includeReferenc
     const LargeCopyResult result = BuildLargeCopy(LargeCopyName(), LargeCopyFiles(extraFile, includeReference));
     if (report) {
         if (result.built)
-            Warn("Kopia zapasowa została wykonana pomyślnie.\r\n" + result.path + "\r\n- zajmuje: " +
-                 QString::number(QFileInfo(result.path).size() / 1000) + " kB\r\nWykonanie tej kopii trwało " +
+            Warn("*Kopia zapasowa została wykonana pomyślnie.\r\n" + result.path + "\r\n- zajmuje: " +
+                 SizeText(QFileInfo(result.path).size()) + "\r\nWykonanie tej kopii trwało " +
                  DurationText((timer.elapsed() + 1000) / 86400000.0));
         else
             Warn("Nie udało się wykonać kopii zapasowej!");

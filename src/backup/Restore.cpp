@@ -80,13 +80,17 @@ QList<RestoreLine> RestoreLines(const Cabinet& cabinet)
         RestoreLine line;
         line.name = entry.name;
         line.target = entry.safeName ? CurrentPathOfFile(entry.name) : QString();
-        line.registryName = RegistryNameOfFile(entry.name);
+        line.title = TitleOfFile(entry.name);
         line.size = entry.size;
         line.link = line.name + "|" + line.target;
-        line.markup = QString("<z>%1|%2</z> <b>%3</b>  (%4) %5 - %6<br>jako: <a href=\"%7\">%8</a>")
-                          .arg(EscapeMarkup(line.name), EscapeMarkup(line.target), EscapeMarkup(line.name),
-                               line.registryName, TimeText(entry.time), SizeWords(entry.size, false),
-                               EscapeMarkup(line.link), EscapeMarkup(line.target));
+        // The base's name and its file; the link (name and target) stays inside the anchor.
+        const QString where = line.target.isEmpty()
+                                  ? QString("nie jest plikiem programu, nie można go odtworzyć")
+                                  : QString("odtwórz jako: <a href=\"%1\">%2</a>")
+                                        .arg(EscapeMarkup(line.link), EscapeMarkup(line.target));
+        line.markup = QString("<b>%1</b> (plik %2) %3 - %4<br>%5")
+                          .arg(EscapeMarkup(line.title), EscapeMarkup(line.name), TimeText(entry.time),
+                               SizeWords(entry.size, false), where);
         lines.append(line);
     }
     return lines;
@@ -125,7 +129,7 @@ int RestoreChosenFiles(const QString& cabinetPath, const QList<RestoreLine>& cho
     else {
         for (const CabinetFileTarget& file : files) {
             ProgramLog("Odtworzono plik " + file.target + " z kopii " + cabinet.Path());
-            Warn("Plik odtworzono pomyślnie.");
+            Warn("*Plik odtworzono pomyślnie.");
         }
     }
     const int count = error.isEmpty() ? int(files.size()) : 0;
@@ -143,7 +147,7 @@ int RestoreCheckedFiles(const QString& cabinetPath, const QList<RestoreLine>& ch
 {
     if (checked.isEmpty())
         RaiseUserError("Wybierz jakieś pliki do odtworzenia!");
-    Warn("Jeśli aktualnie są uruchomione jakieś inne programy ZUN, zakmnij je teraz - inaczej odtwarzanie danych się nie powiedzie.");
+    Warn("Jeśli aktualnie są uruchomione jakieś inne programy korzystające z tych danych, zamknij je teraz - inaczej odtwarzanie danych się nie powiedzie.");
     return RestoreChosenFiles(cabinetPath, checked);
 }
 
@@ -186,7 +190,7 @@ bool RestoreOneFile(const QString& cabinetPath, const QString& name, const QStri
         Warn("Nie udało się odtworzyć pliku!\r\n" + error);
         return false;
     }
-    Warn("Plik wypakowano pomyślnie, rozmiar: " + SizeWords(size, true));
+    Warn("*Plik wypakowano pomyślnie, rozmiar: " + SizeWords(size, true));
     return true;
 }
 

@@ -14,7 +14,7 @@ class Cabinet;
 struct RestoreLine {
     QString name;          // as in the cabinet
     QString target;        // its current path (empty: not a file of the program)
-    QString registryName;  // or "(nieznany plik!)"
+    QString title;         // what the file holds, in Polish (storage/BaseKinds.h TitleOfFile)
     qint64 size = 0;
     QString markup;        // the check-list line
     QString link;          // the line's link: name + "|" + target

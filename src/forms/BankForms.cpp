@@ -20,17 +20,17 @@ const QList<PreprintedForm>& Forms()
 {
     using L = SectionLayout;
     static const QList<PreprintedForm> forms{
-        {26, "FormPN", false,
+        {26, "Przelew pionowy", false,
          {{L::Full, 610, 860, 0, "PrzesunieciePN.PG", true},
           {L::Full, 610, 1920, 0, "PrzesunieciePN.PD", true},
           {L::Confirmation, 100, 860, 550, "PrzesunieciePN.LG", false},
           {L::Confirmation, 100, 1910, 550, "PrzesunieciePN.LD", false}}},
-        {27, "FormWP", true,
+        {27, "Przelew", true,
          {{L::Full, 30, 0, 0, "Przesuniecie.LG", false},
           {L::Full, 30, 1040, 0, "Przesuniecie.LD", true},
           {L::Full, 1520, 0, 0, "Przesuniecie.PG", false},
           {L::Full, 1520, 1040, 0, "Przesuniecie.PD", true}}},
-        {28, "FormWPs", false, {{L::Full, 50, 0, 0, "PrzesuniecieSkladanka", false}}},
+        {28, "Przelew na składance", false, {{L::Full, 50, 0, 0, "PrzesuniecieSkladanka", false}}},
     };
     return forms;
 }

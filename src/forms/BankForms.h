@@ -22,7 +22,7 @@ struct FormSection {
 
 struct PreprintedForm {
     int kind = 0;
-    QString titlePrefix;     // "FormPN", "FormWP", "FormWPs"
+    QString titlePrefix;     // the print job's name before the payment's title: "Przelew pionowy", ...
     bool landscape = false;
     QList<FormSection> sections;
 };

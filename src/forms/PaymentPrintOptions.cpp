@@ -21,7 +21,7 @@ const QList<PaymentOptionSwitch>& PaymentOptionSwitches()
         {"cbNIPwNazwieOdbiorcy", "drukuj numer NIP w nazwie odbiorcy przelewu", "DrukujNIPodbiorcy",
          &S::printPayeeNip},
         {"cbKontoPoStaremuDzielone",
-         "drukuj numer konta po staremu - osobno numer rozllczeniowy, osobno numer konta. NIE ZALECANE, niezgodne "
+         "drukuj numer konta po staremu - osobno numer rozliczeniowy, osobno numer konta. NIE ZALECANE, niezgodne "
          "z normą.",
          "KontoPoStaremuDzielone", &S::accountOldSplit},
         {"cbFormularzeDomyslnie", "domyślnie drukuj na formularzach", "FormularzeDomyslnie", &S::formsByDefault},

@@ -110,7 +110,7 @@ bool PrintPreprintedTaxForm(const TaxPaymentPrint& payment)
     const TaxPreprintedForm* form = TaxPreprintedFormOfKind(payment.kind);
     if (!form)
         form = TaxPreprintedFormOfKind(kTaxKindFull);
-    return PrintFormDocument("WP/podatki " + payment.symbol + ' ' + payment.identifier, [&](QPainter& painter) {
+    return PrintFormDocument("Przelew podatkowy " + payment.symbol + ' ' + payment.identifier, [&](QPainter& painter) {
         FormCanvas c(painter, CurrentPrintSettings(), form->landscape);
         TaxSectionPainter sections(c, payment);
         for (const TaxFormSection& s : form->sections) {

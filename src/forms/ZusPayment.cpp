@@ -137,10 +137,12 @@ Money ZusTotal(const ZusPaymentForm& form)
     return sum;
 }
 
+QString ZusPercentText(double percent) { return QString::number(percent, 'f', 2).replace('.', ','); }
+
 QString ZusPercentTotalText(const ZusPaymentForm& form)
 {
     const double sum = form.percent[0] + form.percent[1] + form.percent[2];
-    return QString("<p align=\"alCenter\">razem %1%").arg(RoundHalfUp(sum));
+    return QString("<p align=\"alCenter\">razem %1%").arg(ZusPercentText(sum));
 }
 
 QString ZusAmountTotalText(const ZusPaymentForm& form)

@@ -60,7 +60,10 @@ void RecalculateZus(ZusPaymentForm& form, int typing = -1);
 void TypeZusAmount(ZusPaymentForm& form, int i, Money amount);
 // The sum of the amounts that enter the block; the journal records the same sum.
 Money ZusTotal(const ZusPaymentForm& form);
-// "razem 47%" and "razem: 467,90 zł" as the window's totals show them (mark-up).
+// A percentage as the window shows it, with the Polish decimal comma: "36,59".
+QString ZusPercentText(double percent);
+// "razem 46,79%" (the exact sum of the three rates) and "razem: 467,90 zł" as the window's totals
+// show them (mark-up).
 QString ZusPercentTotalText(const ZusPaymentForm& form);
 QString ZusAmountTotalText(const ZusPaymentForm& form);
 

@@ -24,7 +24,6 @@ QUrl& ServerOverride()
     return url;
 }
 
-QString Kb(qint64 bytes) { return QString::asprintf("%.3f kB", double(bytes) / 1000.0); }
 }  // namespace
 
 QUrl MainUpdateServer()
@@ -76,7 +75,7 @@ QString DownloadProgressText(qint64 received, qint64 total, qint64 elapsedMs)
 {
     const double elapsed = double(elapsedMs) / 86400000.0;
     const double estimated = total > 0 ? elapsed * double(total) / double(received + 1) : elapsed;
-    return QString::asprintf("%.3f kB z %.3f kB", double(received) / 1000.0, double(qMax<qint64>(total, 0)) / 1000.0) +
+    return SizeText(received) + " z " + SizeText(qMax<qint64>(total, 0)) +
            kCrLf + DurationText(elapsed) + " z " + DurationText(estimated);
 }
 
@@ -213,7 +212,7 @@ DownloadOutcome UpdateSession::Download(const UpdateFile& file, const QString& m
         return Refuse(file, "Nie udało się zapisać pliku " + outcome.target + kCrLf + reason, reason);
     }
     outcome.replaced = true;
-    outcome.message = "Pobrałem plik " + QString("OK: %1, %2").arg(outcome.target, Kb(got.received)) + kCrLf +
+    outcome.message = "Pobrałem plik " + QString("OK: %1, %2").arg(outcome.target, SizeText(got.received)) + kCrLf +
                       "Uruchom program ponownie, aby zobaczyć zmiany.";
     if (!outcome.copy.isEmpty())
         outcome.message += kCrLf + kCrLf + "W razie błędu masz na dysku kopię zapasową " + "w pliku " + outcome.copy;

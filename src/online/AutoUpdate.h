@@ -38,7 +38,7 @@ bool IsNewerThanUpdate(const QDateTime& lastModified, int lastUpdateDay);
 QString UpdateMark(const QDateTime& lastModified, int lastUpdateDay);
 // The file's entry on the file-choice page: the mark line (when there is one), name, label, description.
 QString FileChoiceMarkup(const UpdateFile& file, const QString& mark);
-// "12.345 kB z 100.000 kB" + CRLF + "elapsed z estimated total".
+// "12,1 kB z 97,7 kB" + CRLF + "elapsed z estimated total".
 QString DownloadProgressText(qint64 received, qint64 total, qint64 elapsedMs);
 // Where a file of the list goes: the program's data folder + its name.
 QString UpdateTarget(const QString& name);

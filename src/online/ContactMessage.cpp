@@ -48,7 +48,7 @@ QString ContactCategory(ContactTopic topic)
     case ContactTopic::Technical:
         return "Kontakt techniczny";
     case ContactTopic::Wishes:
-        return "Vedoz Uzire";
+        return "Uwagi i życzenia";
     case ContactTopic::General:
         break;
     }
@@ -65,7 +65,7 @@ QString ComposeContactDocument(const ContactMessage& message, const QDate& date)
 {
     // The date goes into the fixed frame before any user text is added, and nothing is expanded
     // afterwards, so placeholders typed by the user stay as typed.
-    QString frame = "<br><center><titlefont>Studio ZUN: " + EscapeMarkup(message.category) + "<textfont><br>" +
+    QString frame = "<br><center><titlefont>Vendrola: " + EscapeMarkup(message.category) + "<textfont><br>" +
                     "wygenerowano dnia: <b>[DATA]</b><br><left><hr>";
     ReplaceAllText("[DATA]", LongDate(DayNumber(date)), frame);
     QString body = EscapeMarkup(message.text);
@@ -89,9 +89,9 @@ QString TransliteratePolish(const QString& text)
     return result;
 }
 
-QString ContactSubject(const QString& familyKey, const QString& category)
+QString ContactSubject(const QString& programName, const QString& category)
 {
-    return TransliteratePolish(familyKey + " - " + category);
+    return TransliteratePolish(programName + " - " + category);
 }
 
 QString ContactPlainText(const QString& document) { return MarkupToPlainText(document).trimmed(); }
@@ -140,11 +140,11 @@ bool HandToMailClient(const QString& subject, const QString& body)
 
 QString ContactPrintHeading()
 {
-    return "<b>Studio ZUN, dział pomocy technicznej: " + QString(kMakerPostalAddress) + ", faks " + kMakerFax +
+    return "<b>Vendrola, dział pomocy technicznej: " + QString(kMakerPostalAddress) + ", faks " + kMakerFax +
            ", e-mail " + kSupportMailbox + ", " + MakerWebSite() + "</b><br>";
 }
 
 bool PrintContactDocument(const QString& document)
 {
-    return PrintMarkupText("Wiadomość dla ZUN", ContactPrintHeading() + document, nullptr, false);
+    return PrintMarkupText("Wiadomość dla pomocy technicznej", ContactPrintHeading() + document, nullptr, false);
 }

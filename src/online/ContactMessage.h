@@ -13,13 +13,13 @@
 // sends it only when the user presses Send there. Everything the user typed goes in escaped, so a
 // "[DATA]" or a "<b>" in a message reaches the maker exactly as typed.
 inline constexpr const char* kSupportMailbox = "pomoc@vendrola.pl";
-inline constexpr const char* kSupportName = "Studio ZUN";
+inline constexpr const char* kSupportName = "Pomoc techniczna programu Vendrola";
 // The maker's address and fax for printed messages.
-inline constexpr const char* kMakerPostalAddress = "Studio ZUN, skrytka pocztowa 1, 70-001 Szczecin";
+inline constexpr const char* kMakerPostalAddress = "Vendrola, skrytka pocztowa 1, 70-001 Szczecin";
 inline constexpr const char* kMakerFax = "91 000 00 00";
 
 enum class ContactTopic { Technical, Wishes, General };
-QString ContactCategory(ContactTopic topic);  // "Kontakt techniczny", "Vedoz Uzire", "Kontakt ogólny"
+QString ContactCategory(ContactTopic topic);  // "Kontakt techniczny", "Uwagi i życzenia", "Kontakt ogólny"
 
 // The labels of the sender grid (15 rows); the first three are required.
 QStringList SenderLabels();
@@ -33,8 +33,8 @@ struct ContactMessage {
 };
 
 QString ComposeContactDocument(const ContactMessage& message, const QDate& date);
-// Family key + " - " + category, in plain ASCII letters.
-QString ContactSubject(const QString& familyKey, const QString& category);
+// Program name + " - " + category, in plain ASCII letters.
+QString ContactSubject(const QString& programName, const QString& category);
 // The document as plain text for the mail body.
 QString ContactPlainText(const QString& document);
 // Polish letters to plain ASCII ones (Ą→A, ł→l, ...).
@@ -51,7 +51,7 @@ bool SenderAllowsMail(const QList<InfoRow>& sender);
 bool SenderAllowsPrint(const QList<InfoRow>& sender);
 // The error when no delivery was chosen.
 inline constexpr const char* kNoDeliveryText =
-    "%Wybierz formę przesłania informacji do ZUN!\r\nMasz do wyboru kilka opcji, najszybciej będzie internetem.";
+    "%Wybierz formę przesłania informacji do pomocy technicznej!\r\nMasz do wyboru kilka opcji, najszybciej będzie internetem.";
 
 // The "mailto:" address that opens the user's mail program with the message filled in.
 QUrl ContactMailUrl(const QString& subject, const QString& body);
@@ -65,9 +65,9 @@ inline constexpr const char* kMailHandedText =
     "Jeśli wszystko pójdzie OK i wiadomość do nas dotrze, spodziewaj się odpowiedzi w ciągu kilku lub kilkunastu dni.";
 inline constexpr const char* kMailFailedText = "Nie udało się uruchomić programu pocztowego!";
 
-// Printing: the heading with the maker's address, then the document, under "Wiadomość dla ZUN".
+// Printing: the heading with the maker's address, then the document, under "Wiadomość dla pomocy technicznej".
 QString ContactPrintHeading();
 bool PrintContactDocument(const QString& document);
 inline constexpr const char* kPrintedText =
-    "Wyślij wydruk do ZUN faksem lub pocztą. Adres i numer faksu znajdziesz na górze wydruku.\r\n"
+    "Wyślij wydruk do pomocy technicznej faksem lub pocztą. Adres i numer faksu znajdziesz na górze wydruku.\r\n"
     "Odpowiedź prześlemy tą samą drogą w ciągu kilkunastu dni.";

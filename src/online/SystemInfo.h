@@ -11,7 +11,7 @@ struct InfoRow {
 };
 
 struct ProgramFacts {
-    QString nameAndCompany;  // display name + ", " + company
+    QString nameAndCompany;  // the program's display name
     QString version;
     QString comments;
 };

@@ -18,4 +18,4 @@ QByteArray JournalExportBytes(const QList<QStringList>& grid, JournalExportForma
 bool WriteJournalExport(const QString& fileName, const QList<QStringList>& grid);
 
 // The title of the printout and of the HTML files.
-inline constexpr const char* kJournalTitle = "Dziennik Formika";
+inline constexpr const char* kJournalTitle = "Dziennik dokumentów";

@@ -10,8 +10,6 @@
 #include "text/MarkupEscape.h"
 
 namespace {
-constexpr const char* kCancelledText = "%Przerwano drukowanie.";
-
 QString PrintedCell(int column, const QString& cell, bool header, int kind)
 {
     QString text;
@@ -52,10 +50,11 @@ bool PrintJournalList(const JournalListing& listing, bool shorten)
     OfferLandscapeForNextJob();
     try {
         PrintTableDocument(doc, kJournalTitle);
-    } catch (const ZunError& e) {
+    } catch (const PrintCancelled&) {
         SetPrinterPortrait();
-        if (e.Text() == kCancelledText)
-            return false;
+        return false;
+    } catch (const ZunError&) {
+        SetPrinterPortrait();
         throw;
     }
     SetPrinterPortrait();

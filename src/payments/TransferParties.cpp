@@ -54,8 +54,8 @@ tZunItem* SaveTransferParty(TransferParty party, tZunItem* chosen, const TDane& 
     else
         SetCurrentContractor(item);
     if (added)
-        WarnKeyed(QString("*Zapisałem dane w bazie %1.\r\nBaza jest wspólna dla wszystkich naszych programów. Jeśli "
-                          "sięgniesz po Formika, znajdziesz w nim te same dane.")
+        WarnKeyed(QString("*Zapisałem dane w bazie %1.\r\nBaza jest wspólna dla wszystkich programów "
+                          "korzystających z tych danych, więc znajdziesz w nich te same dane.")
                       .arg(QString::fromUtf8(words.many)),
                   "nowyPrzelewDodalemZunItem");
     SaveAllBases();

@@ -53,7 +53,7 @@ DatabaseTab PersonTab(DatabaseTab tab, const QString& clearCaption, const QStrin
 QList<DatabaseTab> MakeTabs()
 {
     DatabaseTab planned = Tab("Plan przelewów", "tsPlan", kPlannedKind, "  ·  Planowane przelewy...", "plan formika.txt");
-    planned.clearCaption = "Wyczyścić Plan Formika?";
+    planned.clearCaption = "Wyczyścić plan płatności?";
     planned.editable = true;
     DatabaseTab banks = Tab("Banki", "tsBanki", kBanksKind, "  ·  Podręczny słownik banków...", "lista banków.txt",
                             "Gdzie zapisać listę banków?");
@@ -69,9 +69,9 @@ QList<DatabaseTab> MakeTabs()
         PersonTab(Tab("Kontrahenci", "tsKontrahenci", kContractorsKind,
                       "  ·  Odbiorcy większości dokumentów, nabywcy, wykonawcy, klienci...", "kontrahenci.txt"),
                   "Wyczyścić bazę kontrahentów?", "kontrahentów"),
-        Mergeable(Tab("Dziennik Formika", "tsDziennik", kJournalKind,
+        Mergeable(Tab("Dziennik dokumentów", "tsDziennik", kJournalKind,
                       "  ·  Rejestr wszystkich drukowanych dokumentów, także przelewów...", "dziennik formika.txt"),
-                  "Wyczyścić Dziennik Formika?", "Dziennika", "TDziennikItem", "Ten plik nie zawiera wpisów Dziennika!"),
+                  "Wyczyścić Dziennik dokumentów?", "Dziennika", "TDziennikItem", "Ten plik nie zawiera wpisów Dziennika!"),
         planned,
         banks,
         offices,
@@ -144,7 +144,7 @@ bool ClearBaseOfTab(const DatabaseTab& tab)
     try {
         copied = base->SaveEmergencyCopy(file);
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
     if (!copied)
         RaiseUserError("Baza danych nie została wyczyszczona: nie udało się zapisać jej awaryjnej kopii.");

@@ -14,3 +14,10 @@ private:
     QString text_;
     QByteArray utf8_;
 };
+
+// Raised when the user cancels at the printer choice: the work stops where it is, but nothing went
+// wrong, so no message is shown for it (ShowError).
+class PrintCancelled : public ZunError {
+public:
+    PrintCancelled() : ZunError("%Przerwano drukowanie.") {}
+};

@@ -31,12 +31,12 @@ constexpr Unit kUnits[] = {{1024, "kB", "kilobajta"},
 
 QString Scaled(qint64 bytes, int decimals, bool longForm)
 {
-    if (bytes <= 1024)
+    if (bytes < 1024)
         return longForm ? CountText(bytes, "bajt", "bajty", "bajtów") : QString("%1 B").arg(bytes);
     const Unit* unit = &kUnits[2];
-    if (bytes <= 1048576)
+    if (bytes < 1048576)
         unit = &kUnits[0];
-    else if (bytes <= 1073741824)
+    else if (bytes < 1073741824)
         unit = &kUnits[1];
     return Decimal(double(bytes) / unit->divisor, decimals) + ' ' + (longForm ? unit->longName : unit->shortName);
 }
@@ -63,11 +63,11 @@ qint64 FileSizeOf(const QString& path)
     return info.exists() ? info.size() : 0;
 }
 
-QString SizeText(qint64 bytes) { return Scaled(bytes, 2, false); }
+QString SizeText(qint64 bytes) { return Scaled(bytes, 1, false); }
 
 QString SizeWords(qint64 bytes, bool longForm)
 {
-    return Scaled(bytes, 1, longForm);
+    return longForm ? Scaled(bytes, 1, true) : SizeText(bytes);
 }
 
 bool AppendLine(const QString& path, const QString& text)

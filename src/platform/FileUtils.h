@@ -8,8 +8,10 @@ qint64 FileSizeOf(const QString& path);   // bytes, 0 when missing
 // Bytes this user may still write on the disk holding folder; -1 when it cannot be told.
 qint64 FreeDiskSpace(const QString& folder);
 
-QString SizeText(qint64 bytes);                  // "1024 B", "1,00 kB", "2,50 MB", "1,00 GB"
-QString SizeWords(qint64 bytes, bool longForm);  // one decimal; "kB" or "kilobajta", "512 bajtów" and the like
+// Every size the program shows: bytes below 1 kB, else one decimal in the largest unit reached,
+// binary units ("1023 B", "1,0 kB", "9,4 MB", "1,0 GB").
+QString SizeText(qint64 bytes);
+QString SizeWords(qint64 bytes, bool longForm);  // longForm: "1,5 kilobajta", "512 bajtów"; else SizeText
 
 bool AppendLine(const QString& path, const QString& text);  // one CRLF line in Windows-1250
 void AppendLog(const QString& path, const QString& text);   // stamped "dd-mm-yyyy hh:mm:ss - "

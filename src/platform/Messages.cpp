@@ -1,6 +1,8 @@
 #include "platform/Messages.h"
 
+#include "platform/Errors.h"
 #include "platform/FileUtils.h"
+#include "platform/ProgramState.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
@@ -106,7 +108,10 @@ WarningLayout LayoutWarning(const WarningRequest& request)
     const bool question = layout.heading.contains('?');
     layout.okCaption = question ? "&Tak" : "&OK";
     layout.cancelCaption = question ? "&Nie" : "&Anuluj";
-    layout.cancelVisible = question || !layout.body.isEmpty();
+    // A question, or a warning whose text goes on below its heading, can be declined; information
+    // ("*") and an error that has stopped the work ("%") can only be acknowledged.
+    const bool notice = layout.informationIcon || layout.stopIcon;
+    layout.cancelVisible = question || (!layout.body.isEmpty() && !notice);
     layout.dontShowAgainVisible = request.keyEnabled;
     layout.infoVisible = !request.info.isEmpty();
     layout.ticks = request.timeout >= 0 ? request.timeout * 5 : 0;
@@ -133,9 +138,11 @@ int ShowWarning(const QString& title, const QString& heading, const QString& bod
     g_lastWarningKey = keyEnabled ? key : QString("-");
     if (timeout == 0 || (keyEnabled && ReadSettingBool(kDontShowAgainSection, key, false)))
         return 1;
-
     const WarningRequest request{title, heading, body, info, key, keyEnabled, timeout};
     const WarningLayout layout = LayoutWarning(request);
+    // Nobody is to answer once the program is ending: a question is declined, a notice taken.
+    if (ProgramEndRequested())
+        return layout.cancelVisible ? 2 : 1;
     const WarningAnswer answer = Dialogs().ShowWarning(request, layout);
     if (answer.timedOut) {
         AppendLog(kLostMessagesLog, layout.caption + ": " + layout.markup);
@@ -163,6 +170,12 @@ bool Warn(const QString& text)
     QString heading, body;
     SplitMessage(text, heading, body);
     return ShowWarning(ApplicationTitle(), heading, body, {}, {}, false) == 1;
+}
+
+void ShowError(const ZunError& error)
+{
+    if (dynamic_cast<const PrintCancelled*>(&error) == nullptr)
+        Warn(error.Text());
 }
 
 bool WarnKeyed(const QString& text, const QString& key, bool keyEnabled)

@@ -15,6 +15,9 @@ inline constexpr const char* kDontShowAgainSection = "DontShowAgain";
 int ShowWarning(const QString& title, const QString& heading, const QString& body, const QString& info,
                 const QString& key, bool keyEnabled, int timeout = kWarningTimeout);
 bool Warn(const QString& text);
+// Shows a raised error's text; a cancelled print is the user's choice and shows nothing.
+class ZunError;
+void ShowError(const ZunError& error);
 bool WarnKeyed(const QString& text, const QString& key, bool keyEnabled = true);
 bool WarnTwoPart(const QString& heading, const QString& body);
 bool WarnWithInfo(const QString& heading, const QString& body, const QString& info);

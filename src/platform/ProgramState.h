@@ -6,3 +6,8 @@
 // has been created).
 bool PickContractorEveryTime();
 void SetPickContractorEveryTime(bool everyTime);
+
+// Set when the system asked the program to end (SIGTERM and the like): no message is shown from
+// then on (a question is declined, a notice acknowledged), and the start-up stops at its next step.
+bool ProgramEndRequested();
+void RequestProgramEnd(bool requested = true);

@@ -94,6 +94,12 @@ EnvelopeBlocks ComposeEnvelopeBlocks(const QString& userBlock, const QString& ad
     return {addresseeBlock, printSender ? userBlock : QString()};
 }
 
+QString PaperSizeCaption(const QString& systemName)
+{
+    static const QString envelope = QStringLiteral("Envelope ");
+    return systemName.startsWith(envelope) ? "Koperta " + systemName.mid(envelope.size()) : systemName;
+}
+
 const QList<EnvelopeFormat>& EnvelopeFormats()
 {
     static const QList<EnvelopeFormat> formats{

@@ -58,6 +58,9 @@ struct EnvelopeFormat {
 };
 const QList<EnvelopeFormat>& EnvelopeFormats();
 int EnvelopePageSizeOf(const QString& name);  // -1 for an unknown name
+// A paper size's name as the lists show it: the printer system's English "Envelope DL" becomes
+// "Koperta DL"; other names stay as they are.
+QString PaperSizeCaption(const QString& systemName);
 
 // The upper-right note as the dialog proposes it.
 QString DefaultUpperRightNote();

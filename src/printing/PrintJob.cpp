@@ -1,5 +1,6 @@
 #include "printing/PrintJob.h"
 
+#include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "printing/PageDecorations.h"
@@ -105,7 +106,7 @@ bool StartJob(const QString& title, const PrinterChoice& choice)
     JobState& j = Job();
     if (choice.action == PrinterChoice::Action::Cancel) {
         SetProgramCursor(0);
-        RaiseUserError("Przerwano drukowanie.");
+        throw PrintCancelled();
     }
     j.previewMode = choice.action == PrinterChoice::Action::Preview;
     auto target = MakePrintTarget(choice);
@@ -242,7 +243,7 @@ bool EndDocument()
             try {
                 j.presenter(*j.preview);
             } catch (const ZunError& e) {
-                Warn(e.Text());
+                ShowError(e);
             }
         }
         j.preview.reset();

@@ -111,9 +111,9 @@ bool OtherFamilyProgramsRunning(bool endOnRefusal, bool ask)
     if (!ask)
         return true;
     const bool accepted = WarnTwoPart(
-        "Uwaga! Inny program Studio ZUN, korzystający z tego samego zestawu danych, jest już uruchomiony. "
+        "Uwaga! Inny program korzystający z tego samego zestawu danych, jest już uruchomiony. "
         "Czy na pewno chcesz kontynuować?",
-        "Zalecamy, aby w jednej chwili tylko jeden z programów Studio ZUN był uruchomiony. Zapewni to "
+        "Zalecamy, aby w jednej chwili tylko jeden program korzystający z tych danych był uruchomiony. Zapewni to "
         "integralność danych i zapobiegnie kłopotom.\r\nUruchomiony program:\r\n" + others.join("\r\n"));
     if (accepted)
         return false;

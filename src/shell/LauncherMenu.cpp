@@ -16,28 +16,28 @@ QList<LauncherMenuItem> LauncherPopupMenu()
 {
     using namespace launcher;
     return {
-        {"Bazy danych", "miBazyDanych", {}, {
-            {"Edycja baz danych...", "miEdycjaBaz", kDatabaseEditor, {}},
-            {"użytkownicy...", "miUzytkownicy", kUsers, {}},
-            {"kontrahenci...", "miKontrahenci", kContractors, {}},
-            {"import kontrahentów z .dbf...", "miImportDbf", kImportDbf, {}},
+        {"&Bazy danych", "miBazyDanych", {}, {
+            {"&Edycja baz danych...", "miEdycjaBaz", kDatabaseEditor, {}},
+            {"&użytkownicy...", "miUzytkownicy", kUsers, {}},
+            {"&kontrahenci...", "miKontrahenci", kContractors, {}},
+            {"&import kontrahentów z .dbf...", "miImportDbf", kImportDbf, {}},
         }},
-        {"Dziennik...", "miDziennik", kJournal, {}},
+        {"&Dziennik...", "miDziennik", kJournal, {}},
         {"P&oczta", "miPoczta", {}, {
             {"Drukowanie &kopert...", "miKoperty", kEnvelopes, {}},
             {"&Strona adresowa do koperty z okienkiem...", "miStronaAdresowa", kAddressPage, {}},
         }},
         {"&Przelewy", "miPrzelewy", {}, {
-            {"Nowy przelew... >", "miNowyPrzelew", kNewTransfer, {}},
-            {"Nowa wpłata ZUS... >", "miNowaWplataZus", kNewZusPayment, {}},
-            {"Nowy przelew dla urzędu skarbowego... >", "miNowyPrzelewUS", kNewTaxPayment, {}},
-            {"Zbiorówka do przelewów...", "miZbiorowka", kBulkList, {}},
+            {"Nowy &przelew... >", "miNowyPrzelew", kNewTransfer, {}},
+            {"Nowa wpłata &ZUS... >", "miNowaWplataZus", kNewZusPayment, {}},
+            {"Nowy przelew dla &urzędu skarbowego... >", "miNowyPrzelewUS", kNewTaxPayment, {}},
+            {"Z&biorówka do przelewów...", "miZbiorowka", kBulkList, {}},
         }},
         {"&Kasa...", "miKasa", {}, {
             {"nowe K&P... >", "miNoweKP", kNewKP, {}},
             {"nowe K&W... >", "miNoweKW", kNewKW, {}},
         }},
-        {"Ustawienia", "miUstawienia", {}, {
+        {"&Ustawienia", "miUstawienia", {}, {
             {"Opcje &kopii zapasowych...", "miOpcjeKopii", kBackupOptions, {}},
             {"Opcje &drukowania...", "miOpcjeDrukowania", kPrintOptions, {}},
         }},
@@ -47,11 +47,11 @@ QList<LauncherMenuItem> LauncherPopupMenu()
             {"&Kontakt techniczny...", "miKontakt", kTechnicalContact, {}},
             {"&O programie...", "miOProgramie", kAbout, {}},
         }},
-        {"Zamówienia", "miZamowienia", {}, {
+        {"&Zamówienia", "miZamowienia", {}, {
             {"&Zamów nasze programy...", "miZamowProgramy", kOrderPrograms, {}},
-            {"Zamów formularze przelewu...", "miZamowFormularze", kOrderForms, {}},
+            {"Zamów &formularze przelewu...", "miZamowFormularze", kOrderForms, {}},
         }},
-        {"Zamknij", "miZamknij", kClose, {}},
+        {"Za&mknij", "miZamknij", kClose, {}},
     };
 }
 
@@ -61,7 +61,7 @@ QList<LauncherElement> LauncherElements()
     using K = LauncherElement::Kind;
     return {
         {K::NameBar, {}, "bNazwa", {}},
-        {K::Heading, "Rivazedur", "lbRivazedur", {}},
+        {K::Heading, "Delegacje", "lbRivazedur", {}},
         {K::Link, "Nowa delegacja...", "bNowa", kNewTrip},
         {K::Link, "Nowy klon delegacji...", "bKlon", kCloneTrip},
         {K::Link, "Wykaz delegacji", "bWykaz", kTripList},

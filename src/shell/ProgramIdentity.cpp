@@ -8,8 +8,10 @@
 QString ComposeFullName(const QString& fileName, const QString& company, const QString& displayName,
                         const QString& version)
 {
+    // The company stays in the identity (it tells programs of one family apart) but not in the name
+    // shown to the user.
     if (!company.isEmpty() || !displayName.isEmpty())
-        return QString("%1 (%2) %3").arg(displayName, company, version);
+        return QString("%1 %2").arg(displayName, version).trimmed();
     const QString name = QFileInfo(fileName).fileName();
     return name.left(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
 }

@@ -8,7 +8,7 @@ struct ProgramIdentity {
     ProgramIdentity(const QString& fileName, const QString& company, const QString& displayName,
                     const QString& version, const QString& comments = {}, const QString& fileDescription = {});
 
-    QString FullName;         // "Vendrola (Studio ZUN) 1.0.0"
+    QString FullName;         // "Vendrola 1.0.0"
     QString Company;
     QString DisplayName;
     QString Version;

@@ -2,6 +2,7 @@
 
 #include "storage/BaseFilesFrozen.h"
 
+#include "platform/ProgramState.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "platform/RootFolder.h"
@@ -50,11 +51,21 @@ void RunGuarded(const std::function<void()>& run)
     }
 }
 
+// The system asked the program to end: the start goes no further.
+void EndIfRequested()
+{
+    if (ProgramEndRequested())
+        EndProgram(0);
+}
+
 void RunPhase(StartupPhase phase)
 {
-    for (const Module& m : StartModules())
-        if (m.phase == phase)
-            RunGuarded(m.run);
+    for (const Module& m : StartModules()) {
+        if (m.phase != phase)
+            continue;
+        RunGuarded(m.run);
+        EndIfRequested();
+    }
 }
 }  // namespace
 
@@ -86,7 +97,7 @@ void ClearStartupModules()
 void ShowEscapedError(const std::exception& error)
 {
     if (const auto* zun = dynamic_cast<const ZunError*>(&error))
-        Warn(zun->Text());
+        ShowError(*zun);
     else
         Warn(QString::fromUtf8(error.what()));
 }
@@ -118,7 +129,7 @@ bool Startup::RunSteps()
     RemoveLeftoversOfEndedProcesses();
     RunPhase(StartupPhase::Register);
 
-    if (!AcquireSingleInstance())
+    if (!AcquireSingleInstance() || ProgramEndRequested())
         return false;
     holdsMarker_ = true;
     HelpFile();
@@ -159,6 +170,7 @@ bool Startup::RunSteps()
     if (task_ == StartupTask::FirstStep || (!FirstStepDone() && !IsInstaller() && !IsUninstaller()))
         RunGuarded(RunFirstStepWizard);
     EndStatus();
+    EndIfRequested();
     SetProgramCursor(0);
     if (task_ == StartupTask::FirstStep)
         return false;

@@ -23,25 +23,25 @@ const std::array<BaseKindInfo, kBaseKindCount>& Kinds()
         std::array<BaseKindInfo, kBaseKindCount> table;
         for (int k = 0; k < kBaseKindCount; ++k)
             table[k].kind = k;
-        auto set = [&](int k, const char* reg, const char* file, bool reference) {
-            table[k] = {k, QString::fromUtf8(reg), QString::fromUtf8(file), reference};
+        auto set = [&](int k, const char* reg, const char* file, bool reference, const char* title) {
+            table[k] = {k, QString::fromUtf8(reg), QString::fromUtf8(file), reference, QString::fromUtf8(title)};
         };
-        set(0, "tts_Brak", "ttsBrak.dat", true);
-        set(1, "tts_Dziennik_Formika", "Dziennik Formika.dat", false);
-        set(2, "tts_Kontrahenci", "Kontrahenci.dat", false);
-        set(3, "tts_Uzytkownicy", "Użytkownicy.dat", false);
-        set(4, "tts_RaportKasowy", "Raport kasowy.dat", false);
-        set(9, "tts_Kody_Pocztowe", "Kody.dat", true);
-        set(12, "tts_Urzedy_Skarbowe", "urzedy.dat", true);
-        set(14, "tts_Plan_Formika", "Plan Formika.dat", false);
-        set(24, "tts_Banki", "banki.dat", true);
-        set(25, "tts_UrzedySkarbowe_Nowe", "skarbowe.dat", true);
-        set(29, "tts_Zbiorowka", "zbiorówka.dat", false);
-        set(32, "tts_TypowiKontrahenci", "Typowi kontrahenci.dat", true);
-        set(33, "tts_Ravavurev", "Rivazedur.dat", false);
-        set(41, "tts_Miasta", "Miasta.dat", true);
-        set(42, "tts_Male_Banki", "Oddzialy.dat", true);
-        set(43, "tts_StaleTrasy", "Stałe trasy.dat", false);
+        set(0, "tts_Brak", "ttsBrak.dat", true, "baza pusta");
+        set(1, "tts_Dziennik_Formika", "Dziennik Formika.dat", false, "Dziennik dokumentów");
+        set(2, "tts_Kontrahenci", "Kontrahenci.dat", false, "Kontrahenci");
+        set(3, "tts_Uzytkownicy", "Użytkownicy.dat", false, "Użytkownicy");
+        set(4, "tts_RaportKasowy", "Raport kasowy.dat", false, "Raport kasowy");
+        set(9, "tts_Kody_Pocztowe", "Kody.dat", true, "Kody pocztowe");
+        set(12, "tts_Urzedy_Skarbowe", "urzedy.dat", true, "Urzędy skarbowe (dawny wykaz)");
+        set(14, "tts_Plan_Formika", "Plan Formika.dat", false, "Plan płatności");
+        set(24, "tts_Banki", "banki.dat", true, "Banki");
+        set(25, "tts_UrzedySkarbowe_Nowe", "skarbowe.dat", true, "Urzędy skarbowe");
+        set(29, "tts_Zbiorowka", "zbiorówka.dat", false, "Zbiorówka przelewów");
+        set(32, "tts_TypowiKontrahenci", "Typowi kontrahenci.dat", true, "Typowi kontrahenci");
+        set(33, "tts_Ravavurev", "Rivazedur.dat", false, "Delegacje krajowe");
+        set(41, "tts_Miasta", "Miasta.dat", true, "Miasta");
+        set(42, "tts_Male_Banki", "Oddzialy.dat", true, "Oddziały banków");
+        set(43, "tts_StaleTrasy", "Stałe trasy.dat", false, "Stałe trasy");
         return table;
     }();
     return kinds;
@@ -225,6 +225,20 @@ QString RegistryNameOfFile(const QString& fileName)
     if (current.compare(QFileInfo(fileName).fileName(), Qt::CaseInsensitive) != 0)
         return kUnknownFileName;
     return BaseKind(kind).registryName;
+}
+
+QString TitleOfFile(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.compare(QFileInfo(SharedIniPath()).fileName(), Qt::CaseInsensitive) == 0)
+        return "ustawienia wspólne";
+    if (name.compare("wyjatki.nip", Qt::CaseInsensitive) == 0)
+        return "wyjątki numerów NIP";
+    if (name.compare("odsetki.dat", Qt::CaseInsensitive) == 0)
+        return "stawki odsetek";
+    if (RegistryNameOfFile(name) == kUnknownFileName)
+        return kFileOfNoBase;
+    return BaseKind(KindOfFile(name)).title;
 }
 
 QString CurrentPathOfFile(const QString& fileName)

@@ -12,12 +12,14 @@ class tZunList;
 inline constexpr int kBaseKindCount = 44;  // kinds 0 to 43
 inline constexpr const char* kBasePathsKey = "Software\\ZUN\\ścieżki";
 inline constexpr const char* kUnknownFileName = "(nieznany plik!)";
+inline constexpr const char* kFileOfNoBase = "plik spoza danych programu";
 
 struct BaseKindInfo {
     int kind = 0;
     QString registryName;     // empty for a reserved kind
     QString defaultFileName;  // empty for a reserved kind
     bool reference = false;   // read on first use, never created, never saved by SaveAllBases
+    QString title;            // the base's name as the user knows it ("Delegacje krajowe")
 };
 
 const BaseKindInfo& BaseKind(int kind);  // kinds outside 0..43 give the empty reserved entry
@@ -42,6 +44,9 @@ void MoveBases(const QString& folder);
 
 int KindOfFile(const QString& fileName);               // 0 when none
 QString RegistryNameOfFile(const QString& fileName);   // "(nieznany plik!)" when none
+// The Polish name of what a file of the data holds (a base's title, "ustawienia wspólne"),
+// kFileOfNoBase when it is none of the program's files.
+QString TitleOfFile(const QString& fileName);
 QString CurrentPathOfFile(const QString& fileName);    // empty when not a file of the program
 
 // The list class a base kind is kept in (tZunList unless registered otherwise).

@@ -114,7 +114,7 @@ bool WriteDataSet()
 bool CloseDataSet()
 {
     if (g_hooks.otherProgramsRunning && g_hooks.otherProgramsRunning())
-        RaiseUserError("Nie mogę przełączyć zestawu danych, gdy są uruchomione jakiekolwiek inne programy ZUN. Zamknij wszystkie!");
+        RaiseUserError("Nie mogę przełączyć zestawu danych, gdy są uruchomione inne programy korzystające z tych danych. Zamknij je wszystkie!");
     if (!g_activeDataSet.isEmpty()) {
         if (!Warn("Czy chcesz zamknąć ten zestaw danych?\r\nObecne dane zostaną zapisane w zestawie.\r\n" + g_activeDataSet))
             return false;
@@ -228,7 +228,7 @@ bool OpenDataSet(const QString& path)
         }
     } catch (const ZunError& e) {
         // Nothing was replaced: the data and the active set stay as they were.
-        Warn(e.Text());
+        ShowError(e);
     }
     Rebuild();
     return result.read > 0;

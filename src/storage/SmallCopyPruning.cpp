@@ -32,8 +32,8 @@ bool DeleteOldCopy(const QString& path, int& count, qint64& bytes)
 void ReportDeletedCopies(int count, qint64 bytes)
 {
     if (count > 0)
-        Warn("Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
-             "\r\nZaoszczędziłem ogółem: " + QString::number(bytes / 1000) + " kB");
+        Warn("*Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: " + QString::number(count) +
+             "\r\nZaoszczędziłem ogółem: " + SizeText(bytes));
 }
 
 int PruneOldSmallCopies(const QString& baseFile, const QString& keep, int ageDays)

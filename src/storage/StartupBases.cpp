@@ -43,7 +43,7 @@ const std::vector<Module>& Modules()
         {false, {{"Odczytuję bazę banków...", {24}, 32071, "banki.dat"}, {nullptr, {42}, 32095, "oddzialy.dat"}}},
         {false, {{"Odczytuję bazę urzędów skarbowych...", {25}, 2503}}},
         {true, {{"Odczytuję bazę kodów pocztowych...", {9, 41}, 4052}}},
-        {true, {{"Odczytuję Rivazedur...", {33}, 10250}}},
+        {true, {{"Odczytuję delegacje...", {33}, 10250}}},
     };
     return modules;
 }

@@ -50,7 +50,7 @@ bool tZunList::ExportToFile(const QString& fileName, QChar separator)
     try {
         ReplaceFile(fileName, ExportText(separator));
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
         return false;
     }
     Warn(ExportReport(fileName));

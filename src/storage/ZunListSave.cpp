@@ -207,7 +207,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
     if (!FileExists(fileName) && !FolderExists(fileName)) {
         if (Warn(PathMissingText(fileName) + "\r\nCzy mam spróbować utworzyć taką ścieżkę?") &&
             QDir().mkdir(QFileInfo(fileName).absolutePath()))
-            Warn("Ścieżka została utworzona pomyślnie.");
+            Warn("*Ścieżka została utworzona pomyślnie.");
     }
     if (!FileExists(fileName) && !FolderExists(fileName)) {
         if (Warn(PathMissingText(fileName) + "\r\nCzy mam spróbować zapisać plik w bieżącym katalogu programu?"))

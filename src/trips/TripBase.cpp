@@ -54,8 +54,9 @@ TDelegacja* PickTrip(const QString& prompt)
     CurrentTrip() = nullptr;
     const QList<const TDelegacja*> trips = TripsOf(TripBase());
     QStringList lines;
+    // A settled trip says so, so that nobody settles it again by mistake.
     for (const TDelegacja* trip : trips)
-        lines.append(TripTitleFor(*trip) + "<hr>");
+        lines.append(TripTitleFor(*trip) + (trip->Rozliczona() ? QString(kSettledMark) : QString()) + "<hr>");
     const int chosen = PickFromList(lines, "Wybierz Delegację", prompt, -1);
     if (chosen < 0 || chosen >= trips.size())
         RaiseUserError("Nie wybrałeś Delegacji!");

@@ -27,6 +27,8 @@ QList<const TDelegacja*> TripsOf(tZunList& base);  // viewed
 // and makes it CurrentTrip. Raises "Nie wybrałeś Delegacji!" when nothing is chosen and the pick
 // list's own error when the base is empty.
 TDelegacja* PickTrip(const QString& prompt);
+// What the chooser adds to a settled trip's line.
+inline constexpr const char* kSettledMark = " <b>(rozliczona)</b>";
 
 // Titles of the trips of base (none: the trip base) that pass the filters, with their trips:
 // includeSettled / includeUnsettled choose by state (neither set: no filter), fromDate and toDate

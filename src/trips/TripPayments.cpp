@@ -112,7 +112,7 @@ bool PayTrip(const TDelegacja& trip, TripPayment payment)
     if (!CanPayTrip(payment))
         return false;
     if (const TDziennikItem* earlier = EarlierPayment(trip, data.amount);
-        earlier && !Warn("Czy na pewno chcesz zapłacić jeszcze raz?\r\nW Dzienniku Formika jest już płatność "
+        earlier && !Warn("Czy na pewno chcesz zapłacić jeszcze raz?\r\nW Dzienniku dokumentów jest już płatność "
                          + Described(*earlier) + " na kwotę " + MoneyText(data.amount) + "."))
         return false;
     const double today = TodayNumber();

@@ -71,7 +71,6 @@ TEST_F(LargeCopy, MakeBuildsLogsRemembersAndReports)
 {
     WriteBase(3, {"a", "b"});
     WriteBase(2, {"c"});
-    Dialogs().Yes();  // the report
     ASSERT_TRUE(MakeLargeCopy(QString(), false, false, false, true));
     const QString path = ReadSetting(kLastCopySection, kLastCopyPath, {});
     EXPECT_EQ(path, BackupFolder() + "zunKopiaZapasowa_20240315_103000.zun");
@@ -145,8 +144,6 @@ TEST_F(LargeCopy, PruningFollowsTheModeAndKeepsTheNewCopy)
         Dialogs().Clear();
         for (int a : c.answers)
             Dialogs().Answer(a);
-        if (c.mode != LargeCopyPruning::Never)
-            Dialogs().Yes();  // the report
         PruneLargeCopies(keep);
         QStringList left = QDir(folder).entryList(QDir::Files);
         QStringList expected = c.left;
@@ -187,12 +184,11 @@ TEST_F(LargeCopy, SmallCopyPruningSparesOtherBasesAndYoungCopies)
         craft::WriteFile(folder + name, "copy");
         Age(folder + name, name.contains("2421") ? QDate(2024, 3, 10) : QDate(2022, 3, 1));
     }
-    Dialogs().Yes();  // the report
     EXPECT_EQ(PruneOldSmallCopies(base, folder + "Kopia 2410 Kontrahenci.dat", 21), 1);
     EXPECT_FALSE(QFileInfo::exists(folder + "Kopia 223 Kontrahenci.dat"));
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 223 Typowi kontrahenci.dat"));
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 2410 Kontrahenci.dat"));
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 2421 Kontrahenci.dat"));
-    for (const char* line : {"Usunąłem stare, niepotrzebne kopie zapasowe.", "Liczba usuniętych plików: 1", "Zaoszczędziłem ogółem: 0 kB"})
+    for (const char* line : {"Usunąłem stare, niepotrzebne kopie zapasowe.", "Liczba usuniętych plików: 1", "Zaoszczędziłem ogółem: 0 B"})
         EXPECT_TRUE(Dialogs().LastText().contains(QString::fromUtf8(line))) << Dialogs().LastText().toStdString();
 }

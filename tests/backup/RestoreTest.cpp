@@ -43,10 +43,14 @@ TEST_F(Restore, LinesNameTheBaseAndItsCurrentPath)
     const QList<RestoreLine> lines = LinesOf(cab);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].target, DataFolder() + "Użytkownicy.dat");
-    EXPECT_EQ(lines[0].registryName, "tts_Uzytkownicy");
-    EXPECT_TRUE(lines[0].markup.startsWith("<z>Użytkownicy.dat|" + DataFolder() + "Użytkownicy.dat</z> <b>Użytkownicy.dat</b>  (tts_Uzytkownicy) "));
-    EXPECT_TRUE(lines[0].markup.endsWith("<br>jako: <a href=\"Użytkownicy.dat|" + DataFolder() + "Użytkownicy.dat\">" + DataFolder() + "Użytkownicy.dat</a>"));
-    EXPECT_EQ(lines[1].registryName, "(nieznany plik!)");
+    EXPECT_EQ(lines[0].title, "Użytkownicy");
+    // The base's Polish name first, then its file; the link behind the target path.
+    EXPECT_TRUE(lines[0].markup.startsWith("<b>Użytkownicy</b> (plik Użytkownicy.dat) ")) << lines[0].markup.toStdString();
+    EXPECT_TRUE(lines[0].markup.endsWith("<br>odtwórz jako: <a href=\"Użytkownicy.dat|" + DataFolder() + "Użytkownicy.dat\">" +
+                                         DataFolder() + "Użytkownicy.dat</a>"));
+    EXPECT_EQ(lines[1].title, "plik spoza danych programu");
+    EXPECT_TRUE(lines[1].markup.startsWith("<b>plik spoza danych programu</b> (plik obcy.txt) "));
+    EXPECT_TRUE(lines[1].markup.endsWith("<br>nie jest plikiem programu, nie można go odtworzyć"));
     EXPECT_TRUE(lines[1].target.isEmpty());
 }
 
@@ -67,7 +71,7 @@ TEST_F(Restore, ChosenFilesReplaceTheBasesAndTheProgramEndsWithoutWriting)
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(BaseFilesFrozen());
     const QStringList texts = Dialogs().Texts();
-    EXPECT_TRUE(texts[0].contains("Jeśli aktualnie są uruchomione jakieś inne programy ZUN"));
+    EXPECT_TRUE(texts[0].contains("Jeśli aktualnie są uruchomione jakieś inne programy korzystające z tych danych"));
     EXPECT_TRUE(texts[1].contains("Czy odtworzyć plik z kopii zapasowej? Aktualna zawartość tego pliku zostanie utracona!"));
     EXPECT_EQ(texts[2], "Plik odtworzono pomyślnie.");
     EXPECT_TRUE(texts[3].contains("Liczba odtworzonych plików: 1"));

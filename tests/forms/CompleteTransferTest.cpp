@@ -78,7 +78,7 @@ TEST_F(CompleteTransferTest, AddressOnTopPrintsTheVerticalFormAndRecordsItsKind)
     AnswerPrint();
     ASSERT_TRUE(CompleteTransfer(o).success);
     EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0)->Kind(), 26);
-    EXPECT_TRUE(printer_->Last().title.startsWith("FormPN "));
+    EXPECT_TRUE(printer_->Last().title.startsWith("Przelew pionowy "));
     // The user's text is printed as typed, not read as mark-up.
     EXPECT_TRUE(printer_->Page(0).AllText().contains("Kowalski & <Syn>"));
 }

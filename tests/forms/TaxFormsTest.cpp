@@ -70,7 +70,7 @@ TEST_P(TaxFormGeometryTest, RowsStandAtTheirMillimetres)
     CurrentPrintSettings().forceFields = false;
     AnswerPrint();
     ASSERT_TRUE(PrintTaxPayment(TaxSample(c.kind)));
-    EXPECT_EQ(printer_->Last().title, "WP/podatki VAT7 5260250274");
+    EXPECT_EQ(printer_->Last().title, "Przelew podatkowy VAT7 5260250274");
     const QList<RecordedText> names = All("ODBIORCA JAN");
     const QList<RecordedText> payers = All("PLATNIK SP. Z O.O.");
     const QList<RecordedText> accounts = All("6666-222-2");  // the account part of the older form

@@ -115,7 +115,9 @@ TEST_F(ZusPaymentTest, BaseAndPercentagesGiveTheAmountsRoundedToGrosze)
     EXPECT_EQ(f.amounts[1], Zl(77, 50));
     EXPECT_EQ(f.amounts[2], Zl(24, 50));
     EXPECT_EQ(ZusAmountTotalText(f), QString::fromUtf8("<p align=\"alRight\">razem: <b>467,90 zł</b>"));
-    EXPECT_EQ(ZusPercentTotalText(f), "<p align=\"alCenter\">razem 47%");
+    EXPECT_EQ(ZusPercentTotalText(f), "<p align=\"alCenter\">razem 46,79%");
+    for (const auto& [percent, text] : {std::pair{36.59, "36,59"}, {7.75, "7,75"}, {0.0, "0,00"}, {19.5, "19,50"}})
+        EXPECT_EQ(ZusPercentText(percent), text);
     // A base whose products have fractions of a grosz: the amounts are whole grosze, so the journal's
     // sum and the form's figures agree.
     f.base = Money::FromUnits(12345678);  // 1234,5678 zł

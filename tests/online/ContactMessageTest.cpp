@@ -9,9 +9,9 @@ TEST(ContactMessage, UserTextStaysAsTypedAndOnlyTheFrameGetsTheDate)
 {
     ContactMessage message{"Kontakt techniczny", "Wpisuję [DATA] i [eTresc] oraz <b>pogrubienie</b> & znak\nnowa linia",
                            {{"imię", "Jan"}, {"nazwisko", "Kowalski <Jr>"}, {"firma", ""}},
-                           {{"program", "Vendrola, Studio ZUN"}, {"Qt", ""}, {"jądro", "Linux 6.1"}}};
+                           {{"program", "Vendrola"}, {"Qt", ""}, {"jądro", "Linux 6.1"}}};
     const QString document = ComposeContactDocument(message, QDate(2024, 3, 15));
-    EXPECT_TRUE(document.startsWith("<br><center><titlefont>Studio ZUN: Kontakt techniczny<textfont><br>wygenerowano dnia: "
+    EXPECT_TRUE(document.startsWith("<br><center><titlefont>Vendrola: Kontakt techniczny<textfont><br>wygenerowano dnia: "
                                     "<b>15 marca 2024</b><br><left><hr>"));
     EXPECT_TRUE(document.contains("Wpisuję [DATA] i [eTresc] oraz &lt;b&gt;pogrubienie&lt;/b&gt; &amp; znak<br>nowa linia<hr>"));
     EXPECT_TRUE(document.contains("nazwisko:   <b>Kowalski &lt;Jr&gt;</b><br>"));
@@ -27,8 +27,8 @@ TEST(ContactMessage, UserTextStaysAsTypedAndOnlyTheFrameGetsTheDate)
 
 TEST(ContactMessage, SubjectCategoriesAndTransliteration)
 {
-    EXPECT_EQ(ContactSubject("Rivazedur", ContactCategory(ContactTopic::Wishes)), "Rivazedur - Vedoz Uzire");
-    EXPECT_EQ(ContactSubject("Rivazedur", ContactCategory(ContactTopic::General)), "Rivazedur - Kontakt ogolny");
+    EXPECT_EQ(ContactSubject("Vendrola", ContactCategory(ContactTopic::Wishes)), "Vendrola - Uwagi i zyczenia");
+    EXPECT_EQ(ContactSubject("Vendrola", ContactCategory(ContactTopic::General)), "Vendrola - Kontakt ogolny");
     EXPECT_EQ(ContactCategory(ContactTopic::Technical), "Kontakt techniczny");
     EXPECT_EQ(TransliteratePolish("ĄąĆćĘęŁłŃńÓóŚśŹźŻż x"), "AaCcEeLlNnOoSsZzZz x");
 }
@@ -82,9 +82,9 @@ TEST(SystemInfo, OsReleaseAndMemoryTexts)
     EXPECT_EQ(MemoryText("MemTotal:        8000000 kB\nMemFree: 1 kB\nMemAvailable:    2000000 kB\nSwapTotal:       1000000 kB\n"),
               "7,6 GB, wolne 1,9 GB, wymiana 976,6 MB, wykorzystane 75%");
     EXPECT_EQ(MemoryText("garbage"), "-");
-    const QList<InfoRow> rows = SystemInfoRows({"Vendrola, Studio ZUN", "1.0.0", ""});
+    const QList<InfoRow> rows = SystemInfoRows({"Vendrola", "1.0.0", ""});
     ASSERT_EQ(rows.size(), 9);
-    EXPECT_EQ(rows[0].value, "Vendrola, Studio ZUN");
+    EXPECT_EQ(rows[0].value, "Vendrola");
     EXPECT_EQ(rows[2].value, "-");
     EXPECT_EQ(rows[5].value, QString(qVersion()));
 }

@@ -135,5 +135,5 @@ TEST(UpdateMarks, SameDayAsTheLastUpdateWasAlreadyDownloaded)
 TEST(UpdateProgress, ShowsKilobytesAndTheEstimatedTotalTime)
 {
     // Half of 200 kB in 10 seconds: about 20 seconds in all.
-    EXPECT_EQ(DownloadProgressText(100000, 200000, 10000), "100.000 kB z 200.000 kB\r\n10 sek. z 20 sek.");
+    EXPECT_EQ(DownloadProgressText(100000, 200000, 10000), "97,7 kB z 195,3 kB\r\n10 sek. z 20 sek.");
 }

@@ -118,7 +118,7 @@ TEST(ContactWizard, HandsTheMessageToTheMailProgramAsTyped)
         body = b;
         return true;
     });
-    TeKontaktTechniczny wizard("Rivazedur", {"Vendrola, Studio ZUN", "1.0.0", "opis"});
+    TeKontaktTechniczny wizard("Vendrola", {"Vendrola", "1.0.0", "opis"});
     wizard.show();
     ASSERT_EQ(wizard.Pages()->count(), 6);
     EXPECT_EQ(wizard.Pages()->tabText(0), " Witamy ");
@@ -136,7 +136,7 @@ TEST(ContactWizard, HandsTheMessageToTheMailProgramAsTyped)
     EXPECT_TRUE(wizard.ByPrint()->isEnabled());
     Script().Yes();
     Button(&wizard, "bWyslij")->click();
-    EXPECT_TRUE(Script().LastText().contains("Wybierz formę przesłania informacji do ZUN!"));
+    EXPECT_TRUE(Script().LastText().contains("Wybierz formę przesłania informacji do pomocy technicznej!"));
     EXPECT_TRUE(subject.isEmpty());
 
     wizard.SenderGrid()->item(2, 1)->setText("jan@firma.pl");
@@ -146,7 +146,7 @@ TEST(ContactWizard, HandsTheMessageToTheMailProgramAsTyped)
     wizard.ByMail()->setChecked(true);
     Script().Yes();
     Button(&wizard, "bWyslij")->click();
-    EXPECT_EQ(subject, "Rivazedur - Vedoz Uzire");
+    EXPECT_EQ(subject, "Vendrola - Uwagi i zyczenia");
     EXPECT_TRUE(body.contains("Data [DATA] ma zostać, <i>kursywa</i> też.")) << body.toStdString();
     EXPECT_TRUE(body.contains("wygenerowano dnia: 15 marca 2024"));
     EXPECT_TRUE(body.contains("e-mail: jan@firma.pl"));
@@ -159,7 +159,7 @@ TEST(ContactWizard, HandsTheMessageToTheMailProgramAsTyped)
 
 TEST(ContactWizard, PrintsTheMessageWithTheMakersAddress)
 {
-    TeKontaktTechniczny wizard("Rivazedur", {"Vendrola, Studio ZUN", "1.0.0", "opis"});
+    TeKontaktTechniczny wizard("Vendrola", {"Vendrola", "1.0.0", "opis"});
     wizard.SenderGrid()->item(0, 1)->setText("Jan");
     wizard.SenderGrid()->item(1, 1)->setText("Kowalski");
     wizard.MessageEdit()->setPlainText("Proszę o telefon.");
@@ -173,5 +173,5 @@ TEST(ContactWizard, PrintsTheMessageWithTheMakersAddress)
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    EXPECT_TRUE(Script().LastText().contains("Wyślij wydruk do ZUN faksem lub pocztą"));
+    EXPECT_TRUE(Script().LastText().contains("Wyślij wydruk do pomocy technicznej faksem lub pocztą"));
 }

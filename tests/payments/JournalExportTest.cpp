@@ -88,7 +88,7 @@ TEST_F(Export, ThePrintedTableEscapesTypedTextAndEndsWithTheSummary)
     EXPECT_TRUE(doc.Rows[1].contains("|przelew|Kowalski &amp; Syn|"));
     EXPECT_TRUE(doc.Rows[1].endsWith("czynsz &lt;marzec&gt; &amp; media"));
     EXPECT_TRUE(doc.Rows[1].startsWith("<right>1|"));
-    EXPECT_TRUE(doc.TitleBlock.contains("Dziennik Formika"));
+    EXPECT_TRUE(doc.TitleBlock.contains("Dziennik dokumentów"));
     EXPECT_EQ(doc.ClosingNote, JournalSummary(listing));
     EXPECT_TRUE(doc.HeaderRowInCaptionFont);
 }
@@ -101,7 +101,7 @@ TEST_F(Export, PrintingOffersLandscapeAndACancelledChoiceSaysNothing)
     EXPECT_FALSE(PrintJournalList(Everything(), true));
     ASSERT_EQ(script.History().size(), 1);
     EXPECT_EQ(script.History()[0].kind, "printer");
-    EXPECT_EQ(script.History()[0].printer.documentTitle, "Dziennik Formika");
+    EXPECT_EQ(script.History()[0].printer.documentTitle, "Dziennik dokumentów");
     EXPECT_TRUE(script.History()[0].printer.landscape);
 
     const QString pdf = CurrentTestRoot().File("dziennik.pdf");
@@ -115,7 +115,7 @@ TEST_F(Export, PrintingOffersLandscapeAndACancelledChoiceSaysNothing)
     text.start("pdftotext", {"-layout", pdf, "-"});
     text.waitForFinished(30000);
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(content.contains("Dziennik Formika"));
+    EXPECT_TRUE(content.contains("Dziennik dokumentów"));
     EXPECT_TRUE(content.contains("Kowalski & Syn"));
     EXPECT_TRUE(content.contains("pasują 3 druki")) << content.toStdString();
     EXPECT_FALSE(LastPrinterChoice().landscape) << "the next documents print upright again";

@@ -72,7 +72,7 @@ TEST_F(JournalWindow, OpensOnThisMonthWithTheSummaryAndFiltersRebuildTheList)
 {
     TeDziennikFormika window;
     window.show();
-    EXPECT_EQ(window.windowTitle(), "Dziennik Formika");
+    EXPECT_EQ(window.windowTitle(), "Dziennik dokumentów");
     EXPECT_EQ(window.Model().rowCount(), 3) << "February is outside the starting range";
     EXPECT_TRUE(Summary(window).contains("pasują")) << Summary(window).toStdString();
     EXPECT_TRUE(Summary(window).endsWith("ogółem w bazie: 4")) << Summary(window).toStdString();
@@ -110,8 +110,7 @@ TEST_F(JournalWindow, SelectionShowsThePreviewAndTheActionsThatApply)
     auto& script = CurrentTestRoot().Dialogs();
     Find<QPushButton>(window, "bWydrukujJeszczeRaz")->click();
     EXPECT_EQ(script.LastText(), "Dla tego rodzaju druku funkcja ponawiania wydruku nie jest dostępna.");
-    Find<QPushButton>(window, "bImportujDoMK")->click();
-    EXPECT_EQ(script.LastText(), "Nie wskazano konta!");
+    EXPECT_EQ(window.findChild<QPushButton*>("bImportujDoMK"), nullptr) << "the accounting import is not this program's";
 
     // Enter in a filter field is the reprint's, and nothing else's when the reprint is not available.
     const qsizetype shown = script.History().size();
@@ -211,7 +210,7 @@ TEST_F(JournalWindow, SaveToFileWritesTheFullTextsInTheChosenFormat)
 TEST_F(JournalWindow, EntryDialogWritesEveryFieldBackAndSavesAtOnce)
 {
     TeEdycjaDziennikItem dialog(*envelope_);
-    EXPECT_EQ(dialog.windowTitle(), "Edytuj wpis Dziennika Formika");
+    EXPECT_EQ(dialog.windowTitle(), "Edytuj wpis Dziennika dokumentów");
     dialog.findChild<QPlainTextEdit*>("eTresc")->setPlainText("list\nz potwierdzeniem");
     dialog.findChild<QLineEdit*>("eNumer")->setText("R 123");
     dialog.findChild<QLineEdit*>("eDodatkowyTekst")->setText("dopisek");

@@ -177,7 +177,7 @@ TEST_F(PersonBaseWindows, DatabaseEditorTabsAndClearing)
     QStringList captions;
     for (int k = 0; k < window.Tabs()->count(); ++k)
         captions << window.Tabs()->tabText(k);
-    EXPECT_EQ(captions, (QStringList{"Użytkownicy", "Kontrahenci", "Dziennik Formika", "Plan przelewów", "Banki",
+    EXPECT_EQ(captions, (QStringList{"Użytkownicy", "Kontrahenci", "Dziennik dokumentów", "Plan przelewów", "Banki",
                                      "Urzędy skarbowe", "Kody pocztowe"}));
     EXPECT_TRUE(window.InfoLabel(0)->text().startsWith("baza zawiera 3 pozycje\n"));
 

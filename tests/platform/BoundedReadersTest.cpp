@@ -49,7 +49,7 @@ TEST(RegularFile, ReadsUpToItsLimitAndRefusesTheFirstByteBeyond)
     QByteArray bytes;
     QString error;
     EXPECT_TRUE(ReadRegularFile(InRoot("pusty.txt"), 0, bytes, error));
-    EXPECT_EQ(TooLargeText(7'400'000'000, 32 << 20), "plik jest za duży (ma 6,89 GB, a może mieć najwyżej 32,00 MB)");
+    EXPECT_EQ(TooLargeText(7'400'000'000, 32 << 20), "plik jest za duży (ma 6,9 GB, a może mieć najwyżej 32,0 MB)");
 }
 
 TEST(RegularFile, AnythingButARegularFileIsRefusedAtOnceWithItsReason)

@@ -51,6 +51,14 @@ TEST(Warning, MarkerRules)
         {"%Czy na pewno?", false, false, true, false, true, "&Tak", "Czy na pewno?"},
         {"!Czy na pewno?", false, true, false, false, true, "&Tak", "Czy na pewno?"},
         {"Uwaga! Czy kontynuować?", false, false, false, true, true, "&Tak", "Uwaga! Czy kontynuować?"},
+        // A text below the heading makes a warning one to decline, never a notice or an error.
+        {"!Brak pliku\r\nSprawdź dysk.", false, true, false, false, true, "&OK", "<b>Brak pliku</b><br>   Sprawdź dysk."},
+        {"Odczytano.\r\nCzy wyświetlić raport?", false, false, false, false, true, "&OK",
+         "<b>Odczytano.</b><br>   Czy wyświetlić raport?"},
+        {"*Zapisano plik.\r\n/dom/a.txt", true, false, false, false, false, "&OK", "<b>Zapisano plik.</b><br>   /dom/a.txt"},
+        {"%Nie zapisano pliku.\r\nDysk jest pełny.", false, false, true, false, false, "&OK",
+         "<b>Nie zapisano pliku.</b><br>   Dysk jest pełny."},
+        {"*Czy zapisać?\r\nPlik jest nowy.", true, false, false, false, true, "&Tak", "<b>Czy zapisać?</b><br>   Plik jest nowy."},
     };
     for (const Case& c : cases) {
         Script().Clear();

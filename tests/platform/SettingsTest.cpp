@@ -179,15 +179,14 @@ TEST(Settings, UnwritableRegistryWarnsOncePerDayWhenTicked)
 
 TEST(FileUtils, SizeTextThresholds)
 {
-    const QPair<qint64, QString> cases[] = {{0, "0 B"},         {1024, "1024 B"},
-                                            {1025, "1,00 kB"},  {1048576, "1024,00 kB"},
-                                            {1048577, "1,00 MB"}, {1073741825, "1,00 GB"},
-                                            {1536, "1,50 kB"}};
+    const QPair<qint64, QString> cases[] = {{0, "0 B"},          {1023, "1023 B"},       {1024, "1,0 kB"},
+                                            {1536, "1,5 kB"},     {1048575, "1024,0 kB"}, {1048576, "1,0 MB"},
+                                            {9880 * 1024, "9,6 MB"}, {1073741824, "1,0 GB"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(SizeText(bytes), text) << bytes;
     // Whole bytes follow the plural rule; a fraction of a unit takes the genitive singular.
     const QPair<qint64, QString> words[] = {{1, "1 bajt"},        {2, "2 bajty"},       {5, "5 bajtów"},
-                                            {22, "22 bajty"},     {112, "112 bajtów"},  {1024, "1024 bajty"},
+                                            {22, "22 bajty"},     {112, "112 bajtów"},  {1023, "1023 bajty"},
                                             {1536, "1,5 kilobajta"}, {3 * 1048576, "3,0 megabajta"},
                                             {5LL * 1073741824, "5,0 gigabajta"}};
     for (const auto& [bytes, text] : words)

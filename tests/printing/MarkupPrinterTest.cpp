@@ -191,8 +191,8 @@ TEST_F(MarkupPrinterTest, CancelledDialogRaisesTheAbortErrorAndPrintsNothing)
     try {
         PrintMarkupText("Dokument", "x", nullptr, true);
         FAIL() << "no error";
-    } catch (const ZunError& e) {
-        EXPECT_EQ(e.Text(), "%Przerwano drukowanie.");
+    } catch (const PrintCancelled&) {
+        // the user's choice: the work stops and no message is shown (ShowError)
     }
     EXPECT_FALSE(JobPrinted());
     EXPECT_FALSE(JobActive());

@@ -93,7 +93,7 @@ TEST_F(PrintingTest, OptionsWindowShowsAndConfirmsTheSettings)
 {
     LoadPrintSettings();
     TeOpcjeDruku window;
-    EXPECT_EQ(window.windowTitle(), "Opcje druków");
+    EXPECT_EQ(window.windowTitle(), "Opcje druków: dokumenty");
     EXPECT_EQ(Child<QSpinBox>(window, "eGorny")->text(), "25 mm");
     EXPECT_EQ(Child<QSpinBox>(window, "eTextSize")->text(), "11 pkt.");
     EXPECT_TRUE(Child<QCheckBox>(window, "cbKursywa")->isChecked());

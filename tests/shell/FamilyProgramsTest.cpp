@@ -58,7 +58,7 @@ TEST(FamilyPrograms, OnlyOtherLiveProgramsOfTheFamilyCount)
     stale.write("Path=/usr/bin/faktury\nCompany=Studio ZUN\nDisplayName=Stare\nVersion=1\n");
     stale.close();
 
-    EXPECT_EQ(OtherFamilyPrograms(), QStringList{"Faktury (Studio ZUN) 2.0"});
+    EXPECT_EQ(OtherFamilyPrograms(), QStringList{"Faktury 2.0"});
     EXPECT_FALSE(QFile::exists(PublishedFile(999999999)));
     EXPECT_TRUE(QFile::exists(PublishedFile(QCoreApplication::applicationPid())));
     WithdrawRunningIdentity();
@@ -76,11 +76,11 @@ TEST(FamilyPrograms, WarningAcceptedRefusedOrEndingTheProgram)
     EXPECT_FALSE(OtherFamilyProgramsRunning(true, true));
     const auto& shown = Script().History().last();
     EXPECT_EQ(shown.warning.heading,
-              "Uwaga! Inny program Studio ZUN, korzystający z tego samego zestawu danych, jest już uruchomiony. "
+              "Uwaga! Inny program korzystający z tego samego zestawu danych, jest już uruchomiony. "
               "Czy na pewno chcesz kontynuować?");
     EXPECT_EQ(shown.warning.body,
-              "Zalecamy, aby w jednej chwili tylko jeden z programów Studio ZUN był uruchomiony. Zapewni to "
-              "integralność danych i zapobiegnie kłopotom.\r\nUruchomiony program:\r\nFaktury (Studio ZUN) 2.0");
+              "Zalecamy, aby w jednej chwili tylko jeden program korzystający z tych danych był uruchomiony. Zapewni to "
+              "integralność danych i zapobiegnie kłopotom.\r\nUruchomiony program:\r\nFaktury 2.0");
     EXPECT_EQ(shown.layout.okCaption, "&Tak");
     EXPECT_TRUE(OtherFamilyProgramsRunning(false, true));
     EXPECT_THROW(OtherFamilyProgramsRunning(true, true), ProgramEndRequest);
@@ -92,7 +92,7 @@ TEST(FamilyPrograms, IdentityOfAProgramFile)
 {
     FakeProgram faktury("faktury", "Studio ZUN", "Faktury");
     ASSERT_TRUE(faktury.Started());
-    EXPECT_EQ(IdentityOfProgramFile(CurrentTestRoot().File("faktury")).FullName, "Faktury (Studio ZUN) 2.0");
+    EXPECT_EQ(IdentityOfProgramFile(CurrentTestRoot().File("faktury")).FullName, "Faktury 2.0");
     EXPECT_EQ(IdentityOfProgramFile(ProgramFilePath()).FullName, ProgramIdentity().FullName);
     EXPECT_EQ(IdentityOfProgramFile("/opt/zun/kasa.exe").FullName, "kasa");
 }

@@ -11,8 +11,8 @@ TEST(Identity, FullNameFromVersionInformationOrFileName)
         QString file, company, display, version, fullName;
     };
     const Case cases[] = {
-        {"rivazedur.exe", "Studio ZUN", "Rivazedur", "3.1.2", "Rivazedur (Studio ZUN) 3.1.2"},
-        {"faktury.exe", "Studio ZUN", "", "2.0", " (Studio ZUN) 2.0"},
+        {"rivazedur.exe", "Studio ZUN", "Rivazedur", "3.1.2", "Rivazedur 3.1.2"},
+        {"faktury.exe", "Studio ZUN", "", "2.0", "2.0"},
         {"/opt/zun/kasa.1.exe", "", "", "1.0", "kasa"},
         {"bez_kropki", "", "", "", "bez_kropki"},
     };
@@ -26,7 +26,7 @@ TEST(Identity, RunningProgramAndCliVersion)
     EXPECT_EQ(own.DisplayName, "Vendrola");
     EXPECT_EQ(own.Company, "Studio ZUN");
     EXPECT_EQ(own.Version, VENDROLA_VERSION);
-    EXPECT_EQ(own.FullName, QString("Vendrola (Studio ZUN) ") + VENDROLA_VERSION);
+    EXPECT_EQ(own.FullName, QString("Vendrola ") + VENDROLA_VERSION);
     QString out;
     EXPECT_EQ(RunCli({"--version"}, &out), 0);
     EXPECT_EQ(out.trimmed(), own.FullName);

@@ -56,30 +56,30 @@ TEST_F(Launcher, ElementsAndTheWholeMenuInOrder)
         else if (auto* box = qobject_cast<QCheckBox*>(w))
             texts << box->text();
     }
-    EXPECT_EQ(texts, (QStringList{"Vendrola", "Rivazedur", "Nowa delegacja...", "Nowy klon delegacji...",
+    EXPECT_EQ(texts, (QStringList{"Vendrola", "Delegacje", "Nowa delegacja...", "Nowy klon delegacji...",
                                   "Wykaz delegacji", "Rozliczenia", "Rozlicz delegację", "Inne funkcje", "Raporty",
                                   "Dziennik...", "Ustawienia drukowania", "na starcie pokaż wykaz delegacji",
                                   "piątek, 15 marca 2024"}));
     EXPECT_EQ(main.windowTitle(), "Vendrola");
 
     const QMenu* menu = main.PopupMenu();
-    EXPECT_EQ(Captions(menu), (QStringList{"Bazy danych", "Dziennik...", "P&oczta", "&Przelewy", "&Kasa...",
-                                           "Ustawienia", "Pomo&c", "Zamówienia", "Zamknij"}));
+    EXPECT_EQ(Captions(menu), (QStringList{"&Bazy danych", "&Dziennik...", "P&oczta", "&Przelewy", "&Kasa...",
+                                           "&Ustawienia", "Pomo&c", "&Zamówienia", "Za&mknij"}));
     EXPECT_EQ(Captions(Submenu(menu, "P&oczta")),
               (QStringList{"Drukowanie &kopert...", "&Strona adresowa do koperty z okienkiem..."}));
-    EXPECT_EQ(Captions(Submenu(menu, "Bazy danych")),
-              (QStringList{"Edycja baz danych...", "użytkownicy...", "kontrahenci...", "import kontrahentów z .dbf..."}));
+    EXPECT_EQ(Captions(Submenu(menu, "&Bazy danych")), (QStringList{"&Edycja baz danych...", "&użytkownicy...",
+                                                                   "&kontrahenci...", "&import kontrahentów z .dbf..."}));
     EXPECT_EQ(Captions(Submenu(menu, "&Przelewy")),
-              (QStringList{"Nowy przelew... >", "Nowa wpłata ZUS... >", "Nowy przelew dla urzędu skarbowego... >",
-                           "Zbiorówka do przelewów..."}));
+              (QStringList{"Nowy &przelew... >", "Nowa wpłata &ZUS... >", "Nowy przelew dla &urzędu skarbowego... >",
+                           "Z&biorówka do przelewów..."}));
     EXPECT_EQ(Captions(Submenu(menu, "&Kasa...")), (QStringList{"nowe K&P... >", "nowe K&W... >"}));
-    EXPECT_EQ(Captions(Submenu(menu, "Ustawienia")), (QStringList{"Opcje &kopii zapasowych...", "Opcje &drukowania..."}));
+    EXPECT_EQ(Captions(Submenu(menu, "&Ustawienia")), (QStringList{"Opcje &kopii zapasowych...", "Opcje &drukowania..."}));
     const QStringList help = Captions(Submenu(menu, "Pomo&c"));
     ASSERT_EQ(help.size(), 4);
     EXPECT_TRUE(help[0].contains("vendrola.pl"));
     EXPECT_EQ(help.mid(1), (QStringList{"&Automatyczna aktualizacja...", "&Kontakt techniczny...", "&O programie..."}));
-    EXPECT_EQ(Captions(Submenu(menu, "Zamówienia")),
-              (QStringList{"&Zamów nasze programy...", "Zamów formularze przelewu..."}));
+    EXPECT_EQ(Captions(Submenu(menu, "&Zamówienia")),
+              (QStringList{"&Zamów nasze programy...", "Zamów &formularze przelewu..."}));
     EXPECT_TRUE(PickContractorEveryTime());
 }
 
@@ -87,12 +87,12 @@ TEST_F(Launcher, OnlyWiredElementsAreEnabledAndRunTheirAction)
 {
     TeMain main;
     EXPECT_FALSE(main.Element("bDziennik")->isEnabled());
-    EXPECT_FALSE(main.MenuAction("miDziennik")->isEnabled());
-    EXPECT_TRUE(main.MenuAction("miZamknij")->isEnabled());
+    EXPECT_FALSE(main.MenuAction("miDziennik")->isVisible()) << "an item that opens nothing here is not shown";
+    EXPECT_TRUE(main.MenuAction("miZamknij")->isVisible());
     int opened = 0;
     main.Wire(launcher::kJournal, [&] { ++opened; });
     EXPECT_TRUE(main.Element("bDziennik")->isEnabled());
-    ASSERT_TRUE(main.MenuAction("miDziennik")->isEnabled());
+    ASSERT_TRUE(main.MenuAction("miDziennik")->isVisible());
     QTest::mouseClick(main.Element("bDziennik"), Qt::LeftButton);
     main.MenuAction("miDziennik")->trigger();
     EXPECT_EQ(opened, 2);
@@ -137,7 +137,7 @@ TEST_F(Launcher, AboutWindowShowsTheInformationPageAndTheApplicationList)
     for (const QLabel* label : about.findChildren<QLabel*>())
         texts << label->text();
     const QString all = texts.join("\n");
-    EXPECT_TRUE(all.contains("Vendrola (Studio ZUN) ")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Vendrola " VENDROLA_VERSION)) << all.toStdString();
     EXPECT_TRUE(all.contains("Dzisiejsza data:<br><b>piątek, 15 marca 2024"));
     EXPECT_TRUE(all.contains("Program zainstalowany w:"));
     EXPECT_TRUE(all.contains("Ustawienia w pliku:"));

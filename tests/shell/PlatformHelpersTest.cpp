@@ -88,7 +88,7 @@ TEST(FileInfo, SizeAndLastWriteInWords)
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7)), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_EQ(FileInfoText(path),
-              "plik " + path + "\r\nzajmuje 1,00 kB\r\nostatnio zapisany: piątek, 15 marca 2024 9:05:07");
+              "plik " + path + "\r\nzajmuje 1,0 kB\r\nostatnio zapisany: piątek, 15 marca 2024 9:05:07");
     EXPECT_EQ(FileInfoText(CurrentTestRoot().File("brak")),
               "plik " + CurrentTestRoot().File("brak") + "\r\nzajmuje 0 B\r\nostatnio zapisany: -");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/ProgramState.h"
 #include "platform/Registry.h"
 #include "platform/RootFolder.h"
 #include "platform/Settings.h"
@@ -31,6 +32,7 @@ protected:
         for (const char* id : {launcher::kAbout, launcher::kPrintSettings, launcher::kBackupOptions})
             UnregisterLauncherAction(id);
         SetCommandLineTask(false);
+        RequestProgramEnd(false);
     }
 
     // Modules that write down when they ran; the bases module creates a base file as opening does.
@@ -103,6 +105,45 @@ TEST_F(StartupTest, NormalStartRunsTheModulesInOrderAndEndCleansUp)
     Startup again({});
     ASSERT_TRUE(again.Run());
     EXPECT_TRUE(WarningTexts().isEmpty());  // no second welcome
+}
+
+TEST_F(StartupTest, EndRequestedBySystemStopsTheStartAtAnyPhase)
+{
+    struct Case {
+        StartupPhase phase;
+        QStringList ran;
+    };
+    const Case cases[] = {
+        {StartupPhase::Register, {"rekordy"}},
+        {StartupPhase::DataFolder, {"rekordy", "folder"}},
+        {StartupPhase::OpenBases, {"rekordy", "folder", "bazy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.phase));
+        ClearStartupModules();
+        ran.clear();
+        Script().Clear();
+        RequestProgramEnd(false);
+        AddRecordingModules();
+        // The request comes while a module of the phase runs (SIGTERM handled by the event loop).
+        AddStartupModule("sygnał", [] { RequestProgramEnd(); }, c.phase);
+        {
+            Startup startup({});
+            EXPECT_FALSE(startup.Run());
+            EXPECT_EQ(startup.ExitCode(), 0);
+            EXPECT_EQ(ran, c.ran);
+            EXPECT_TRUE(WarningTexts().isEmpty()) << "no welcome while the program ends";
+        }
+        EXPECT_FALSE(QFile::exists(SingleInstanceMarkerPath()));
+    }
+}
+
+TEST_F(StartupTest, NoMessageIsShownOnceTheProgramEnds)
+{
+    RequestProgramEnd();
+    EXPECT_TRUE(Warn("*Witaj w programie.\r\nDane są w katalogu."));  // a notice is taken
+    EXPECT_FALSE(Warn("Czy usunąć wpis?"));                              // a question is declined
+    EXPECT_TRUE(Script().History().isEmpty());
 }
 
 TEST_F(StartupTest, AboutShowsOnlyTheAboutWindowAndOpensNoBase)

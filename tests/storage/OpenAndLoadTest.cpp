@@ -192,7 +192,7 @@ TEST_F(OpenAndLoad, StartupOpensTheKindsWhoseRecordClassesAreRegistered)
     OpenStartupBases();
     EXPECT_NE(FindOpenBase(33), nullptr);
     EXPECT_TRUE(Script().History().isEmpty());
-    EXPECT_EQ(LastStatusText(), "Odczytuję Rivazedur...");
+    EXPECT_EQ(LastStatusText(), "Odczytuję delegacje...");
 }
 
 TEST_F(OpenAndLoad, TheFirstStartOfAFreshRootCreatesTheBasesWithoutAsking)

@@ -78,14 +78,13 @@ TEST_F(SmallCopy, CopyAndPruneOldCopiesOfTheSameBase)
     EXPECT_TRUE(Script().History().isEmpty());
 
     WriteSmallCopySettings({true, true, 21});
-    Script().Yes();  // the report of what was deleted
     EXPECT_TRUE(MakeSmallCopy(base, true, true));
     for (const Old& o : olds)
         EXPECT_EQ(QFileInfo::exists(Data(o.name)), !o.deleted) << o.name;
     ASSERT_EQ(Script().History().size(), 1);
     const auto& w = Script().History().at(0).warning;
-    EXPECT_EQ(w.heading + "\r\n" + w.body, "Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: 2"
-                                           "\r\nZaoszczędziłem ogółem: 3 kB");
+    EXPECT_EQ(w.heading + "\r\n" + w.body, "*Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: 2"
+                                           "\r\nZaoszczędziłem ogółem: 3,0 kB");
     // Without prune the old copies stay even with automatic deletion on.
     Script().Clear();
     WriteFile(Data("Kopia 2401 Rivazedur.dat"), "x");

@@ -7,6 +7,7 @@
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonItem.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "storage/ZunItem.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +93,38 @@ TEST_F(NewTripTest, OpensWithTheDefaultsAndThePersonRules)
     EXPECT_EQ(CurrentContractor(), employee_);
     EXPECT_EQ(Text(dialog, "eMiejsceWystawienia"), "Kraków");
     EXPECT_EQ(Text(dialog, "eStanowisko"), "kierowca");
+}
+
+TEST_F(NewTripTest, NumberShowsAsPrintedWithItsPatternBehindOtherFormat)
+{
+    TeNowaDelegacja dialog;
+    dialog.show();
+    const auto shown = [&] { return Field<QLabel>(dialog, "lbNumer")->text(); };
+    EXPECT_EQ(shown(), "→ DEL/1/2024");
+    // The pattern is not on show until asked for, and then it can be changed.
+    EXPECT_FALSE(Field<QLineEdit>(dialog, "eNumerPrzed")->isVisible());
+    QTest::mouseClick(Field<QPushButton>(dialog, "bInnyFormat"), Qt::LeftButton);
+    ASSERT_TRUE(Field<QLineEdit>(dialog, "eNumerPrzed")->isVisible());
+    struct Case {
+        const char* prefix;
+        int counter;
+        const char* suffix;
+        QDate issued;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"\"DEL/\"", 7, "/yyyy", QDate(2026, 1, 2), "→ DEL/7/2026"},
+        {"\"D-\"", 12, "/mm/yyyy", QDate(2025, 11, 30), "→ D-12/11/2025"},
+        {"", 3, "", QDate(2024, 3, 15), "→ 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Field<QLineEdit>(dialog, "eNumerPrzed")->setText(QString::fromUtf8(c.prefix));
+        Field<QLineEdit>(dialog, "eNumerPo")->setText(QString::fromUtf8(c.suffix));
+        Field<QSpinBox>(dialog, "ceNumer")->setValue(c.counter);
+        Field<TripDateField>(dialog, "eDataWystawienia")->SetValue(DayNumber(c.issued));
+        EXPECT_EQ(shown(), QString::fromUtf8(c.number));
+    }
 }
 
 TEST_F(NewTripTest, PersonRulesFollowTheChoice)
@@ -201,7 +235,9 @@ TEST_F(NewTripTest, CancelledPrintingRecordsNothing)
     dialog.show();
     Script().Answer(ScriptedDialogs::Cancel{});
     QTest::mouseClick(Field<QPushButton>(dialog, "bUtworz"), Qt::LeftButton);
-    EXPECT_EQ(Script().LastText(), "Przerwano drukowanie.");
+    // A cancelled print is the user's choice, not an error: the printer choice was the last dialog.
+    ASSERT_FALSE(Script().History().isEmpty());
+    EXPECT_EQ(Script().History().last().kind, "printer");
     EXPECT_TRUE(dialog.isVisible());  // the dialog stays open with its values
     EXPECT_EQ(Text(dialog, "eMiejsceDelegowania"), "Gdańsk");
     EXPECT_EQ(Field<QSpinBox>(dialog, "ceNumer")->value(), 1);

@@ -68,7 +68,7 @@ TEST_F(NewTripTest, WholeTripFromTheListWindow)
     ASSERT_EQ(JournalBase().Count(), 1);
     EXPECT_EQ(JournalBase().GetAs<TDziennikItem>(0)->Number(), "DEL/1/2024");
     int journalRows = 0;
-    WhenDialogOpens("Dziennik Formika", [&journalRows](QDialog& journal) {
+    WhenDialogOpens("Dziennik dokumentów", [&journalRows](QDialog& journal) {
         journalRows = Field<QTableView>(journal, "sgDZiennik")->model()->rowCount();
         journal.reject();
     });

@@ -90,7 +90,7 @@ TEST_F(TripPaymentFlowTest, RefundPaidByTransferAndByKwShowsInTheJournal)
     EXPECT_EQ(JournalBase().Count(), 1);
     EXPECT_TRUE(Script().LastText().startsWith("<b>Czy na pewno chcesz zapłacić jeszcze raz?</b>"));
     EXPECT_TRUE(Script().LastText().endsWith(
-        "W Dzienniku Formika jest już płatność przelew z 15-03-2024, \"zwrot kosztów " + title + "\" na kwotę 150,00 zł."))
+        "W Dzienniku dokumentów jest już płatność przelew z 15-03-2024, \"zwrot kosztów " + title + "\" na kwotę 150,00 zł."))
         << Script().LastText().toStdString();
 
     // "Yes": the dialog opens as KW with the amount and title; "Wydrukuj".

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(TripTitles, NumberDateAndEmployee)
 {
     auto trip = SampleTrip();
@@ -124,6 +126,12 @@ TEST_F(TripBaseTest, PickTripChoosesFromTheTripBaseAndSetsTheCurrentTrip)
     EXPECT_EQ(pick.pick.preselect, -1);
     ASSERT_EQ(pick.lines.size(), 3);
     EXPECT_EQ(pick.lines[0], TripTitleFor(*TripsOf(TripBase())[0]) + "<hr>");
+    // Settled trips are marked, the others are not.
+    for (int i = 0; i < 3; ++i) {
+        const TDelegacja* trip = TripsOf(TripBase())[i];
+        EXPECT_EQ(pick.lines[i].contains(kSettledMark), trip->Rozliczona()) << trip->Numer().toStdString();
+    }
+    EXPECT_EQ(std::count_if(pick.lines.begin(), pick.lines.end(), [](const QString& l) { return l.contains(kSettledMark); }), 2);
 
     Script().Answer(ScriptedDialogs::Cancel{});
     try {
@@ -167,7 +175,7 @@ TEST_F(TripBaseTest, StartUpOpensTheTripBaseOnceTheModuleIsRegistered)
     InstallProgress(progress);
     OpenStartupBases();
     InstallProgress(nullptr);
-    EXPECT_EQ(progress->texts, QStringList({"Rejestruję bazy danych...", "Odczytuję Rivazedur..."}));
+    EXPECT_EQ(progress->texts, QStringList({"Rejestruję bazy danych...", "Odczytuję delegacje..."}));
     ASSERT_NE(FindOpenBase(kTripBaseKind), nullptr);
     EXPECT_EQ(&TripBase(), FindOpenBase(kTripBaseKind));
     EXPECT_EQ(TripsOf(TripBase()).size(), 1);

@@ -17,7 +17,7 @@ namespace {
 int MakeBulkList(const QStringList& args);
 
 CliCommand bulkListCommand{"bulk-list", "bulk-list PLIK_WYNIKOWY.pdf --payer N [--date RRRR-MM-DD]",
-                           "Zbiorówka do przelewów z Dziennika Formika (przelewy z ostatniego tygodnia, jeszcze nie "
+                           "Zbiorówka do przelewów z Dziennika dokumentów (przelewy z ostatniego tygodnia, jeszcze nie "
                            "będące na zbiorówce): drukuje do pliku PDF, zapisuje w Dzienniku i zaznacza przelewy; "
                            "zleceniodawca to N-ty użytkownik (od 1)",
                            MakeBulkList};

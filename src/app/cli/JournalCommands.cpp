@@ -22,11 +22,11 @@ int ListJournalFile(const QStringList& args);
 int ExportJournalFile(const QStringList& args);
 
 CliCommand journalCommand{"journal", "journal PLIK_DZIENNIKA [--from RRRR-MM-DD] [--to RRRR-MM-DD]",
-                          "Wypisuje wpisy Dziennika Formika od najnowszego: rodzaj, data, wystawca, odbiorca, "
+                          "Wypisuje wpisy Dziennika dokumentów od najnowszego: rodzaj, data, wystawca, odbiorca, "
                           "tytuł, numer, kwota (rozdzielone tabulatorem), a na końcu podsumowanie",
                           ListJournalFile};
 CliCommand journalExportCommand{"journal-export", "journal-export PLIK_DZIENNIKA PLIK_WYNIKOWY",
-                                "Zapisuje Dziennik Formika do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",
+                                "Zapisuje Dziennik dokumentów do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",
                                 ExportJournalFile};
 
 // "2024-03-15" as a day number; none for anything else.

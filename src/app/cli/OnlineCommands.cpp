@@ -69,7 +69,7 @@ int SysInfo(const QStringList& args)
     if (!args.isEmpty())
         return UsageError(sysInfoCommand);
     const ProgramIdentity identity;
-    for (const InfoRow& row : SystemInfoRows({identity.DisplayName + ", " + identity.Company, identity.Version, identity.Comments}))
+    for (const InfoRow& row : SystemInfoRows({identity.DisplayName, identity.Version, identity.Comments}))
         OutLine(row.header + "\t" + row.value);
     return 0;
 }

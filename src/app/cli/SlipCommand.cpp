@@ -22,7 +22,7 @@ CliCommand slipCommand{
     "slip",
     "slip (KP|KW) PLIK_WYNIKOWY.pdf --cashier N --client-name NAZWA [--client-street ULICA] [--client-code KOD] [--client-city MIASTO] "
     "--title TYTUŁ --amount KWOTA [--date RRRR-MM-DD] [--no-print]",
-    "Numeruje, drukuje do pliku PDF (bez --no-print) i zapisuje w Dzienniku Formika i raporcie kasowym dokument "
+    "Numeruje, drukuje do pliku PDF (bez --no-print) i zapisuje w Dzienniku dokumentów i raporcie kasowym dokument "
     "kasowy; kasjer to N-ty użytkownik (od 1); wypisuje numer dokumentu",
     IssueSlip};
 

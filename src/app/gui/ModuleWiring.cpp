@@ -180,7 +180,7 @@ void WireOnline()
     });
     RegisterLauncherAction(launcher::kTechnicalContact, [] {
         const ProgramIdentity identity;
-        TechnicalContact(kFamilyKey, {identity.DisplayName + ", " + identity.Company, identity.Version, identity.Comments});
+        TechnicalContact(identity.DisplayName, {identity.DisplayName, identity.Version, identity.Comments});
     });
 }
 }  // namespace

@@ -17,6 +17,6 @@ void RunBackupAction(Work work)
     try {
         work();
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
 }

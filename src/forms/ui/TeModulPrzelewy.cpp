@@ -108,7 +108,7 @@ void TeModulPrzelewy::BuildActions()
     item("Nowy przelew ogólny... >", "miNowyPrzelew", &T::NewTransfer);
     item("Nowy przelew podatkowy... >", "miNowyPodatkowy", &T::NewTaxPayment)->setEnabled(HasTaxPaymentWizard());
     item("Nowy przelew ZUS... >", "miNowyZUS", &T::NewZusPayment)->setEnabled(HasZusPaymentWizard());
-    item("Pokaż Dziennik Formika...", "miDziennik", &T::ShowJournalWindow);
+    item("Pokaż Dziennik dokumentów...", "miDziennik", &T::ShowJournalWindow);
     menu_->addSeparator();
     item("Wydrukuj ten przelew jeszcze raz...", "miWydrukujJeszczeRaz", &T::PrintAgain);
     item("Zaplanuj taki sam przelew... >", "miZaplanuj", &T::PlanSame);
@@ -134,7 +134,7 @@ void TeModulPrzelewy::BuildActions()
     label("Nowy przelew ogólny", "bNowyPrzelew", &T::NewTransfer);
     label("Przelew podatkowy", "bPrzelewPodatkowy", &T::NewTaxPayment, HasTaxPaymentWizard());
     label("Przelew ZUS", "bPrzelewZUS", &T::NewZusPayment, HasZusPaymentWizard());
-    label("Dziennik Formika", "bDziennik", &T::ShowJournalWindow);
+    label("Dziennik dokumentów", "bDziennik", &T::ShowJournalWindow);
     label("Wydrukuj jeszcze raz", "bWydrukujJeszczeRaz", &T::PrintAgain);
     label("Zapłać to samo z bieżącą datą", "bZaplacDzisiaj", &T::PaySameToday);
     label("Zaplanuj taki sam przelew", "bZaplanuj", &T::PlanSame);

@@ -193,7 +193,7 @@ QWidget* TeNowyPrzelewPodatki::FormPage()
     auto* cashBox = new QGroupBox(page);
     rbGotowkowy_ = Radio("rbGotowkowy", "płatność gotówkowa\nwpłacasz gotówkę w okienku pocztowym, bankowym lub do kasy urzędu", cashBox);
     rbBezgotowkowy_ = Radio("rbBezgotowkowy",
-                            "przelew bezgotówkowy\nbezgotówkowe przekięgowanie między rachunkami bankowymi, zalecane",
+                            "przelew bezgotówkowy\nbezgotówkowe przeksięgowanie między rachunkami bankowymi, zalecane",
                             cashBox);
     rbBezgotowkowy_->setChecked(true);
     auto* cashLayout = new QVBoxLayout(cashBox);

@@ -46,7 +46,6 @@ void Paint(QLabel* label, bool accepted)
     label->setStyleSheet(accepted ? "background: white" : "background: yellow");
 }
 
-QString PercentText(double p) { return QString::number(p, 'f', 2); }
 double PercentOf(const QLineEdit* e) { return QString(e->text()).replace(',', '.').trimmed().toDouble(); }
 Money MoneyOf(const TzunAmountEdit* e) { return e->Value(); }
 
@@ -134,7 +133,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
         const QString n = QString::number(kZusAccounts[i]);
         cb_[i] = Named(new QCheckBox(QString::fromUtf8(kAccountCaptions[i])), "cb" + n);
         cb_[i]->setChecked(true);
-        proc_[i] = Named(new QLineEdit(PercentText(kZusDefaultPercent[i])), "zus" + n + "proc");
+        proc_[i] = Named(new QLineEdit(ZusPercentText(kZusDefaultPercent[i])), "zus" + n + "proc");
         kwota_[i] = Named(ZusAmountField("Kwota na konto " + n), "zus" + n + "kwota");
         amountsLayout->addWidget(cb_[i], i, 0);
         amountsLayout->addWidget(proc_[i], i, 1);

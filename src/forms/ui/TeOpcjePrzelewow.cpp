@@ -40,7 +40,7 @@ QDoubleSpinBox* Offset(const QString& name, const QString& suffix, QWidget* pare
 TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TeOpcjePrzelewow");
-    setWindowTitle("Opcje druków");
+    setWindowTitle("Opcje druków: przelewy i wpłaty");
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("nbOpcjePrzelewow");
 

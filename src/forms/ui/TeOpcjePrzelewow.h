@@ -7,7 +7,7 @@ class QDoubleSpinBox;
 class QFontComboBox;
 class QSpinBox;
 
-// "Opcje druków" of payments: the switches of the bank forms, the fill and caption fonts and the
+// "Opcje druków: przelewy i wpłaty": the switches of the bank forms, the fill and caption fonts and the
 // sheet offsets of every pre-printed form's sections. "Ustaw opcje!" stores them.
 class TeOpcjePrzelewow : public QDialog {
     Q_OBJECT

@@ -13,5 +13,6 @@ struct UpdateWizardHooks {
 };
 // The update wizard, modal; true when files were downloaded.
 bool AutoUpdate(const QString& familyKey, const UpdateWizardHooks& hooks = {});
-// The technical-contact wizard, modal, with the facts of the running program.
-void TechnicalContact(const QString& familyKey, const ProgramFacts& program);
+// The technical-contact wizard, modal, with the facts of the running program; the program's name
+// opens the message's subject.
+void TechnicalContact(const QString& programName, const ProgramFacts& program);

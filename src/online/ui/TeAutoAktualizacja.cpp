@@ -2,6 +2,7 @@
 
 #include "backup/LargeCopy.h"
 #include "backup/ui/BackupMarkup.h"
+#include "platform/FileUtils.h"
 #include "platform/Messages.h"
 #include "platform/RootFolder.h"
 #include "text/MarkupHtml.h"
@@ -212,7 +213,7 @@ void TeAutoAktualizacja::Start()
             break;
         }
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
     busy_ = false;
 }
@@ -296,7 +297,7 @@ void TeAutoAktualizacja::DownloadChecked()
             if (total > 0)
                 progress_->setValue(int(qMin<qint64>(1000, received * 1000 / total)));
         });
-        status_->setText(QString::asprintf("%.3f kB", double(outcome.bytes) / 1000.0));
+        status_->setText(SizeText(outcome.bytes));
         results << (outcome.replaced ? "OK: " : "pominięty: ") + file.name.toHtmlEscaped();
         results_->setText(MarkupToRichText(results.join("<br>")));
         if (outcome.replaced)

@@ -112,7 +112,7 @@ QWidget* TeKontaktTechniczny::WelcomePage()
                                 "„Wyślij”.<br><br><b>O czym chcesz napisać?</b>",
                                 page));
     technical_ = Named(new QRadioButton("kwestie techniczne", page), "rbTechniczne");
-    wishes_ = Named(new QRadioButton("Vedoz Uzire", page), "rbVedoz");
+    wishes_ = Named(new QRadioButton("Uwagi i życzenia", page), "rbVedoz");
     general_ = Named(new QRadioButton("inne sprawy", page), "rbOgolne");
     auto* orders = Named(new QRadioButton("zamówienia i marketing", page), "rbZamowienia");
     orders->setEnabled(false);  // the ordering window is not part of this program
@@ -236,6 +236,6 @@ void TeKontaktTechniczny::Send()
             RaiseUserError(kNoDeliveryText);
         }
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
 }

@@ -97,7 +97,7 @@ QWidget* TeDziennikFormika::BuildFilterPanel()
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 4, 0);
 
-    auto* title = Named(new QLabel("<a href=\"menu\" style=\"text-decoration:none\"><b>  Dziennik Formika...</b></a>"),
+    auto* title = Named(new QLabel("<a href=\"menu\" style=\"text-decoration:none\"><b>  Dziennik dokumentów...</b></a>"),
                         "bDziennikMenu");
     title->setStyleSheet("font-size: 13pt;");
     connect(title, &QLabel::linkActivated, this,
@@ -156,11 +156,6 @@ QWidget* TeDziennikFormika::BuildFilterPanel()
     scroll->setStyleSheet("QScrollArea { background: palette(base); }");
     column->addWidget(scroll, 1);
 
-    bImportujDoMK_ = Named(new QPushButton("Importuj do Zuzodu Vodez"), "bImportujDoMK");
-    // Enter in a filter field never starts the import, also while the reprint is not available.
-    bImportujDoMK_->setAutoDefault(false);
-    connect(bImportujDoMK_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ImportToAccounts(); }); });
-    column->addWidget(bImportujDoMK_);
     bWydrukujJeszczeRaz_ = Named(new QPushButton("Wydrukuj jeszcze raz..."), "bWydrukujJeszczeRaz");
     bWydrukujJeszczeRaz_->setDefault(true);
     connect(bWydrukujJeszczeRaz_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ReprintSelected(); }); });
@@ -206,7 +201,7 @@ void TeDziennikFormika::BuildMenu()
     miZbiorowka_ = add("Zaznacz, że ten przelew już był na zbiorówce", "miZbiorowka",
                        &TeDziennikFormika::MarkSelectedOnBulkList);
     menu_->addSeparator();
-    add("Drukuj Dziennik Formika", "miDrukuj", &TeDziennikFormika::PrintList);
+    add("Drukuj Dziennik dokumentów", "miDrukuj", &TeDziennikFormika::PrintList);
     add("Zachowaj do pliku...", "miZachowaj", &TeDziennikFormika::SaveToFile);
 }
 
@@ -348,7 +343,7 @@ void TeDziennikFormika::SaveToFile()
     FileDialogRequest request;
     request.caption = "Wybierz format zapisu...";
     request.folder = DocumentsFolder();
-    request.fileName = "Dziennik Formika.txt";
+    request.fileName = "Dziennik dokumentów.txt";
     request.filter = kExportFilter;
     QString fileName = Dialogs().SaveFileName(request);
     if (fileName.isEmpty())
@@ -360,7 +355,6 @@ void TeDziennikFormika::SaveToFile()
         RaiseUserError("Nie udało się zapisać pliku:\r\n" + fileName);
 }
 
-void TeDziennikFormika::ImportToAccounts() { RaiseUserError("Nie wskazano konta!"); }
 
 void ShowJournal(QWidget* parent)
 {

@@ -15,7 +15,7 @@ class QPushButton;
 class QTableView;
 class TDziennikItem;
 
-// "Dziennik Formika": the journal of printed documents, filtered by kind, persons, title and date,
+// "Dziennik dokumentów": the journal of printed documents, filtered by kind, persons, title and date,
 // with the number and the sum of the listed documents, the preview of the selected one, and the
 // actions on it (delete, edit, mark as sent on a bulk list, print again) and on the list (print,
 // save to a file). The filters are remembered when the window closes.
@@ -40,7 +40,6 @@ public:
     void ReprintSelected();
     void PrintList();
     void SaveToFile();
-    void ImportToAccounts();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,7 +61,6 @@ private:
     QDateEdit* deDziennikDo_ = nullptr;
     QCheckBox* cbSkracaj_ = nullptr;
     QLabel* lbZawartosc_ = nullptr;
-    QPushButton* bImportujDoMK_ = nullptr;
     QPushButton* bWydrukujJeszczeRaz_ = nullptr;
     QTableView* sgDZiennik_ = nullptr;
     QLabel* lbSuma_ = nullptr;

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr const char* kCopyHint =
-    "To tylko kopia danych. Skomplikowane elementy takie, jak faktura, zachowywane są osobno. W Dzienniku Formika "
+    "To tylko kopia danych. Skomplikowane elementy takie, jak faktura, zachowywane są osobno. W Dzienniku dokumentów "
     "zapamiętywane są tylko podstawowe informacje.\nAby poprawić wszystkie dane faktury, znajdź ją na liście faktur "
     "w Rejestrze sprzedaży albo w module Faktury. To samo dotyczy umów, druków magazynowych itp.";
 
@@ -45,7 +45,7 @@ TeEdycjaDziennikItem::TeEdycjaDziennikItem(TDziennikItem& entry, QWidget* parent
     : QDialog(parent), entry_(entry), issuer_(entry.Issuer), recipient_(entry.Recipient)
 {
     setObjectName("TeEdycjaDziennikItem");
-    setWindowTitle("Edytuj wpis Dziennika Formika");
+    setWindowTitle("Edytuj wpis Dziennika dokumentów");
     auto* layout = new QVBoxLayout(this);
 
     auto* header = Named(RichLabel(entry.Description()), "lbNaglowek");

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class TDziennikItem;
 
-// "Edytuj wpis Dziennika Formika": corrects the stored copy of one document that is not a payment.
+// "Edytuj wpis Dziennika dokumentów": corrects the stored copy of one document that is not a payment.
 // "OK" writes every field back and saves the bases that hold the entry at once; a field that holds
 // no value keeps the dialog open with the field marked.
 class TeEdycjaDziennikItem : public QDialog {

@@ -99,7 +99,7 @@ TeNowaZbiorowka::TeNowaZbiorowka(QWidget* parent) : QDialog(parent)
     auto* planPage = new QWidget;
     auto* planLayout = new QVBoxLayout(planPage);
     planLayout->addWidget(Wrapped("Zaznacz poniżej już drukowane przelewy, które chcesz dodać do zbiorówki. Przelewy "
-                                  "pochodzą z Dziennika Formika."));
+                                  "pochodzą z Dziennika dokumentów."));
     lista_ = new QListWidget;
     lista_->setObjectName("lbPrzelewy");
     planLayout->addWidget(lista_, 1);
@@ -125,7 +125,7 @@ TeNowaZbiorowka::TeNowaZbiorowka(QWidget* parent) : QDialog(parent)
     // " Zbiorówka "
     auto* listPage = new QWidget;
     auto* listLayout = new QVBoxLayout(listPage);
-    listLayout->addWidget(Wrapped("Dopisz kwoty przelewów nie ujętych w Dzienniku Formika lub zmień w inny sposób "
+    listLayout->addWidget(Wrapped("Dopisz kwoty przelewów nie ujętych w Dzienniku dokumentów lub zmień w inny sposób "
                                   "treść zbiorówki."));
     memo_ = new QPlainTextEdit;
     memo_->setObjectName("mZbiorowka");
@@ -232,7 +232,7 @@ void TeNowaZbiorowka::BuildCandidates()
     }
     if (truncated && !toldTooMany_) {
         toldTooMany_ = true;
-        WarnKeyed("Za dużo przelewów! Wybrałem tylko 350 ostatnich.\r\nZaznacz stare przelewy w Dziennika Formika jako "
+        WarnKeyed("Za dużo przelewów! Wybrałem tylko 350 ostatnich.\r\nZaznacz stare przelewy w Dzienniku dokumentów jako "
                   "już drukowane na zbiorówce, żeby się tu nie plątały.",
                   "TYlko350na zbior");
     }

@@ -111,27 +111,25 @@ void TeNoweKasowe::Build()
 
     auto* number = new QGroupBox("Nr dokumentu:");
     auto* numberLayout = new QGridLayout(number);
-    lbPrzed_ = new QLabel;
+    // The number as it will be printed, never its pattern: the pattern is behind "Inny format...".
     ceNumer_ = new QSpinBox;
     ceNumer_->setObjectName("ceNumer");
     ceNumer_->setRange(0, 2147483647);
-    lbPo_ = new QLabel;
     lbnumer_ = new QLabel;
     lbnumer_->setObjectName("lbnumer");
     QFont bold = lbnumer_->font();
     bold.setBold(true);
     lbnumer_->setFont(bold);
-    auto* innyFormat = LinkButton("Inny format...", this);
+    auto* innyFormat = LinkButton("&Inny format...", this);
     innyFormat->setObjectName("bInnyFormat");
     auto* help = new QLabel("(?)");
     help->setToolTip("Format numer dokumentu możesz ustawić globalnie dla całego programu w oknie ustawień "
                      "drukowania.\nMożesz zmienić go bezpośrednio również tutaj - zmiany zostaną zachowane "
                      "automatycznie.");
-    numberLayout->addWidget(lbPrzed_, 0, 0);
+    numberLayout->addWidget(new QLabel("kolejny:"), 0, 0);
     numberLayout->addWidget(ceNumer_, 0, 1);
-    numberLayout->addWidget(lbPo_, 0, 2);
-    numberLayout->addWidget(lbnumer_, 1, 0, 1, 2);
-    numberLayout->addWidget(innyFormat, 1, 2);
+    numberLayout->addWidget(lbnumer_, 0, 2);
+    numberLayout->addWidget(innyFormat, 1, 1, 1, 2);
     numberLayout->addWidget(help, 1, 3);
     cbRaportKasowy_ = new QCheckBox("W raporcie kasowym");
     cbRaportKasowy_->setObjectName("cbRaportKasowy");
@@ -309,8 +307,6 @@ void TeNoweKasowe::NumberingRule()
 {
     const bool kw = rbKW_->isChecked();
     const Numbering n = ReadNumbering(SlipNumberingRow(kw));
-    lbPrzed_->setText(n.prefix);
-    lbPo_->setText(n.suffix);
     const QSignalBlocker quiet(ceNumer_);
     ceNumer_->setValue(n.last + 1);
     ComposeNumber();

@@ -53,9 +53,7 @@ private:
     QRadioButton* rbKP_ = nullptr;
     QRadioButton* rbKW_ = nullptr;
     QComboBox* cbUser_ = nullptr;
-    QLabel* lbPrzed_ = nullptr;
     QSpinBox* ceNumer_ = nullptr;
-    QLabel* lbPo_ = nullptr;
     QLabel* lbnumer_ = nullptr;
     QCheckBox* cbRaportKasowy_ = nullptr;
     QSpinBox* ceRaportNumer_ = nullptr;

@@ -4,7 +4,7 @@
 // The windows and actions of modules above the persons that the database editor offers. The
 // program installs those it has; a button whose action is not installed is disabled.
 enum class DatabaseEditorAction {
-    JournalWindow,    // "Edycja danych... »" of "Dziennik Formika"
+    JournalWindow,    // "Edycja danych... »" of "Dziennik dokumentów"
     TransfersWindow,  // "Edycja danych... »" of "Plan przelewów"
     DbfImport,        // "Z pliku DBF... »" (the kind of the person base to import into)
     BackupOptions,    // "Kopie zapasowe... »"

@@ -9,6 +9,6 @@ void RunGuarded(Work work)
     try {
         work();
     } catch (const ZunError& e) {
-        Warn(e.Text());
+        ShowError(e);
     }
 }

@@ -146,7 +146,7 @@ QWidget* TeModulBazyDanych::MakePage(const DatabaseTab& tab)
         actions->addWidget(Button("Wyczyść bazę danych...", "bWyczysc", [&tab] { ClearBaseOfTab(tab); }, open));
     if (tab.persons) {
         const bool users = tab.kind == kUsersKind;
-        actions->addWidget(Button("Z Dziennika Formika...", "bZDziennika", [&tab, users] {
+        actions->addWidget(Button("Z Dziennika dokumentów...", "bZDziennika", [&tab, users] {
                                       AddPersonsFrom(PersonsOfJournal(users), *BaseOfTab(tab), users);
                                   }, open && HasJournalPersonsSource()));
         tZunList* other = users ? ContractorsBase() : UsersBase();

@@ -445,12 +445,12 @@ void TeDrukowanieKopert::PrinterChanged()
     cbKopertyBin_->clear();
     if (name == kPdfPrinter || name.isEmpty()) {
         for (const EnvelopeFormat& f : EnvelopeFormats())
-            cbKopertyDrukarki_->addItem(QPageSize(QPageSize::PageSizeId(f.pageSizeId)).name(), f.pageSizeId);
+            cbKopertyDrukarki_->addItem(PaperSizeCaption(QPageSize(QPageSize::PageSizeId(f.pageSizeId)).name()), f.pageSizeId);
         cbKopertyDrukarki_->setCurrentIndex(cbKopertyDrukarki_->findData(EnvelopePageSizeOf("DL")));
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         for (const QPageSize& size : info.supportedPageSizes())
-            cbKopertyDrukarki_->addItem(size.name(), int(size.id()));
+            cbKopertyDrukarki_->addItem(PaperSizeCaption(size.name()), int(size.id()));
         cbKopertyDrukarki_->setCurrentIndex(std::max(0, cbKopertyDrukarki_->findData(int(info.defaultPageSize().id()))));
         // The printer system does not list a driver's trays here: the usual ones are offered and the
         // driver takes the one it has.

@@ -23,7 +23,7 @@ QCheckBox* Check(const QString& name, const QString& text, QWidget* parent)
 TeOpcjeDruku::TeOpcjeDruku(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TeOpcjeDruku");
-    setWindowTitle("Opcje druków");
+    setWindowTitle("Opcje druków: dokumenty");
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("nbOpcje");
 

@@ -9,7 +9,7 @@ class QFontComboBox;
 class QLabel;
 class QSpinBox;
 
-// "Opcje druków": interest rate, copies of KP, margins, the document fonts with their samples and the
+// "Opcje druków: dokumenty": interest rate, copies of KP, margins, the document fonts with their samples and the
 // envelope fonts.
 class TeOpcjeDruku : public QDialog {
     Q_OBJECT

@@ -37,8 +37,7 @@ TeAbout::TeAbout(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(ProgramIcon().pixmap(64, 64));
     auto* name = new QLabel("<span style=\"font-size:16pt\"><b>" + identity.DisplayName.toHtmlEscaped() +
-                                "</b></span><br>wersja " + identity.Version.toHtmlEscaped() + "<br>" +
-                                identity.Company.toHtmlEscaped(),
+                                "</b></span><br>wersja " + identity.Version.toHtmlEscaped(),
                             this);
     name->setObjectName("lbNazwa");
     auto* fullName = new QLabel(identity.FullName, this);

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kActionProperty = "launcherAction";
 
@@ -68,7 +70,10 @@ TeMain::TeMain(QWidget* parent) : QWidget(parent), menu_(new QMenu(this))
         case LauncherElement::Kind::Link:
         case LauncherElement::Kind::MenuLink: {
             auto* link = new TzunClickableLabel(e.caption, this);
-            link->setStyleSheet("QLabel { padding: 0 12px 0 24px; } QLabel:enabled { color: #0b3d91; }");
+            // The element that has the keyboard focus is marked, so Tab and Enter can be followed.
+            link->setStyleSheet("QLabel { padding: 0 12px 0 24px; border-left: 3px solid transparent; }"
+                                " QLabel:enabled { color: #0b3d91; }"
+                                " QLabel:focus { background: #d6e4f5; border-left: 3px solid #1f5f99; }");
             link->setProperty(kActionProperty, e.action);
             if (e.kind == LauncherElement::Kind::MenuLink)
                 connect(link, &TzunClickableLabel::clicked, this, [this, link] { ShowMenu(link); });
@@ -124,7 +129,11 @@ void TeMain::Refresh()
     for (QAction* action : menu_->findChildren<QAction*>()) {
         const QString id = action->property(kActionProperty).toString();
         if (!id.isEmpty())
-            action->setEnabled(HasLauncherAction(id));
+            action->setVisible(HasLauncherAction(id));
+    }
+    for (QMenu* sub : menu_->findChildren<QMenu*>()) {
+        const QList<QAction*> items = sub->actions();
+        sub->menuAction()->setVisible(std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); }));
     }
     for (TzunClickableLabel* label : findChildren<TzunClickableLabel*>()) {
         const QString id = label->property(kActionProperty).toString();
@@ -166,6 +175,8 @@ void TeMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    if (QWidget* first = findChild<QWidget*>("bNowa"); first && first->isEnabled())
+        first->setFocus(Qt::TabFocusReason);
     if (showTripList_ && showTripList_->isChecked())
         QTimer::singleShot(0, this, [this] { Run(launcher::kTripList); });
 }

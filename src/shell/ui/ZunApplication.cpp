@@ -1,5 +1,6 @@
 #include "shell/ui/ZunApplication.h"
 
+#include "platform/ProgramState.h"
 #include "shell/LauncherActions.h"
 #include "shell/LauncherMenu.h"
 #include "shell/ProgramEnd.h"
@@ -63,6 +64,9 @@ void tZunApplication::EndOnTerminationSignals()
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
+        // Whatever runs now, the start-up too, stops: open dialogs close, none opens any more, and
+        // every event loop (a modal one of the start included) returns.
+        RequestProgramEnd();
         closeAllWindows();
         exit(0);
     });

@@ -110,7 +110,7 @@ private:
 TeModulRavavurev::TeModulRavavurev(QWidget* parent) : QDialog(parent)
 {
     setObjectName("eModulRavavurev");
-    setWindowTitle("Rivazedur krajowe");
+    setWindowTitle("Delegacje krajowe");
     setSizeGripEnabled(true);
     model_ = new TripListModel(this);
 
@@ -149,7 +149,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     AddAction("Edycja Delegacji", "bEdycja", [this] { EditSelected(); });
     AddAction("Drukuj polecenie wyjazdu", "bDrukujPolecenie", [trip] { trip()->PrintOrder(); });
     AddAction("Usuń delegację", "bUsun", [this] { Delete(); });
-    AddAction("Dziennik Formika", "bDziennik", [this] { ShowJournal(this); });
+    AddAction("Dziennik dokumentów", "bDziennik", [this] { ShowJournal(this); });
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
     AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });
@@ -172,7 +172,7 @@ QWidget* TeModulRavavurev::BuildPanel()
         for (const char* name : names)
             box->addWidget(new ActionLink(Action(name)));
     };
-    box->addWidget(Heading("Rivazedur"));
+    box->addWidget(Heading("Delegacje"));
     links({"bNowa", "bKlon", "bEdycja", "bDrukujPolecenie", "bUsun"});
     box->addWidget(Heading("Raporty"));
     links({"bDziennik", "bDrukujWykaz"});

@@ -10,7 +10,7 @@ class QTableView;
 class TDelegacja;
 class TripListModel;
 
-// "Rivazedur krajowe", the trip list: every trip of the trip base in a grid with its dates, people,
+// "Delegacje krajowe", the trip list: every trip of the trip base in a grid with its dates, people,
 // places and money, and every action on a trip. Actions that need a trip take the selected one.
 class TeModulRavavurev : public QDialog {
 public:

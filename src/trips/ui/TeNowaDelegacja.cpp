@@ -62,25 +62,46 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     setObjectName("eNowaDelegacja");
     setWindowTitle("Nowa delegacja");
 
-    // The document number: prefix, counter, suffix.
+    // The document number: the counter and the number it makes ("DEL/1/2026"); the pattern around
+    // the counter (prefix and suffix) is shown only after "Inny format...".
     eNumerPrzed_ = Named(new QLineEdit, "eNumerPrzed");
     eNumerPo_ = Named(new QLineEdit, "eNumerPo");
-    for (QLineEdit* part : {eNumerPrzed_, eNumerPo_}) {
-        part->setReadOnly(true);
+    for (QLineEdit* part : {eNumerPrzed_, eNumerPo_})
         part->setMaximumWidth(90);
-    }
     ceNumer_ = Named(new QSpinBox, "ceNumer");
     ceNumer_->setRange(0, 999999999);
     ceNumer_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     ceNumer_->setAlignment(Qt::AlignRight);
     auto* help = Named(new QLabel("<b>?</b>"), "lbNumerPomoc");
     help->setToolTip(kNumberHelp);
+    lbNumer_ = Named(new QLabel, "lbNumer");
+    QFont bold = lbNumer_->font();
+    bold.setBold(true);
+    lbNumer_->setFont(bold);
+    auto* otherFormat = Named(new QPushButton("&Inny format..."), "bInnyFormat");
+    otherFormat->setAutoDefault(false);
     auto* number = new QHBoxLayout;
-    number->addWidget(eNumerPrzed_);
     number->addWidget(ceNumer_);
-    number->addWidget(eNumerPo_);
+    number->addWidget(lbNumer_);
+    number->addWidget(otherFormat);
     number->addWidget(help);
     number->addStretch(1);
+    numberFormat_ = Named(new QWidget, "pnFormatNumeru");
+    auto* format = new QHBoxLayout(numberFormat_);
+    format->setContentsMargins(0, 0, 0, 0);
+    format->addWidget(new QLabel("przed numerem:"));
+    format->addWidget(eNumerPrzed_);
+    format->addWidget(new QLabel("po numerze:"));
+    format->addWidget(eNumerPo_);
+    format->addWidget(new QLabel("(tekst w cudzysłowie, yyyy: rok, mm: miesiąc)"), 1);
+    numberFormat_->hide();
+    connect(otherFormat, &QPushButton::clicked, this, [this] {
+        numberFormat_->show();
+        eNumerPrzed_->setFocus();
+    });
+    for (QLineEdit* part : {eNumerPrzed_, eNumerPo_})
+        connect(part, &QLineEdit::textChanged, this, [this] { ShowNumberExample(); });
+    connect(ceNumer_, &QSpinBox::valueChanged, this, [this] { ShowNumberExample(); });
 
     eDataWystawienia_ = Named(new TripDateField, "eDataWystawienia");
     eMiejsceWystawienia_ = Named(new QLineEdit, "eMiejsceWystawienia");
@@ -127,6 +148,7 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
 
     auto* form = new QFormLayout;
     form->addRow("Numer dokumentu:", number);
+    form->addRow(QString(), numberFormat_);
     form->addRow("Data wystawienia:", issue);
     form->addRow("pracodawca / delegujący:", BuildPersonPanel(employer_, "Pracodawca"));
     form->addRow("pracownik delegowany:", BuildPersonPanel(employee_, "Pracownik"));
@@ -164,6 +186,7 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     // The rules that tie the fields together.
+    connect(eDataWystawienia_, &TripDateField::valueChanged, this, [this] { ShowNumberExample(); });
     connect(eTerminOd_, &TripDateField::valueChanged, this, [this] { OnTerminOd(); });
     connect(eTerminDo_, &TripDateField::valueChanged, this, [this] { OnTerminDo(); });
     connect(eZaliczkaWnioskowana_, &TzunAmountEdit::amountChanged, this,
@@ -279,6 +302,16 @@ void TeNowaDelegacja::ApplyEmployeeRule()
     form_.stanowisko = eStanowisko_->currentText();
     ApplyEmployee(form_, Employee());
     SetText(eStanowisko_, form_.stanowisko);
+}
+
+void TeNowaDelegacja::ShowNumberExample()
+{
+    NewTripForm shown;
+    shown.numerPrzed = eNumerPrzed_->text();
+    shown.numer = ceNumer_->value();
+    shown.numerPo = eNumerPo_->text();
+    shown.dataWystawienia = eDataWystawienia_->Value();
+    lbNumer_->setText("→ " + shown.DocumentNumber());
 }
 
 void TeNowaDelegacja::OnTerminOd() { eTerminDo_->SetValue(eTerminOd_->Value()); OnTerminDo(); }

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -46,6 +47,7 @@ private:
     void Open();
     void ShowForm();
     void ReadForm();
+    void ShowNumberExample();
     void OnTerminOd();
     void OnTerminDo();
 
@@ -56,6 +58,8 @@ private:
     QLineEdit* eNumerPrzed_ = nullptr;
     QSpinBox* ceNumer_ = nullptr;
     QLineEdit* eNumerPo_ = nullptr;
+    QLabel* lbNumer_ = nullptr;          // the number the counter makes, as printed
+    QWidget* numberFormat_ = nullptr;    // the prefix and suffix, behind "Inny format..."
     TripDateField* eDataWystawienia_ = nullptr;
     QLineEdit* eMiejsceWystawienia_ = nullptr;
     PersonPanel employer_;
