@@ -141,8 +141,7 @@ TEST_F(DataSet, EmptyOrForeignCabinetsAreRefusedAndBasesKept)
     ASSERT_TRUE(BuildCabinet(foreign, {CurrentTestRoot().File("obce.txt")}));
     craft::WriteFile(CurrentTestRoot().File("zly.zun"), "nie cab");
     for (const QString& path : {foreign, CurrentTestRoot().File("zly.zun")}) {
-        Dialogs().Yes();  // the error's message has a second line
-        EXPECT_FALSE(OpenDataSet(path));
+        EXPECT_FALSE(OpenDataSet(path));  // the error shows OK only
         EXPECT_TRUE(Dialogs().LastText().contains("Ten zestaw jest pusty lub o złym formacie!"));
         EXPECT_EQ(Texts(*users), QStringList{"u"});
     }

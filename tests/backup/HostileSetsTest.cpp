@@ -46,8 +46,7 @@ TEST_F(HostileSets, ReadingAsADataSetChangesNothing)
     for (const Case& c : HostileCases(setB)) {
         SCOPED_TRACE(c.what.toStdString());
         Dialogs().Clear();
-        Dialogs().Yes();  // the refusal has a body: cabinet, reason
-        EXPECT_FALSE(OpenDataSet(c.cabinet));
+        EXPECT_FALSE(OpenDataSet(c.cabinet));  // the refusal shows OK only
         const QString message = Dialogs().LastText();
         EXPECT_TRUE(message.contains(c.cabinet) && message.contains(c.reason)) << message.toStdString();
         EXPECT_EQ(OfficeBytes(), before);
@@ -129,8 +128,7 @@ TEST_F(HostileSets, NoSmallCopyNoReplacement)
     OpenOffice();
     // The contractors' copy cannot be made (a folder has its name); the users' copy can.
     QDir().mkpath(SmallCopyOf(2));
-    Dialogs().Yes();
-    EXPECT_FALSE(OpenDataSet(setB));
+    EXPECT_FALSE(OpenDataSet(setB));  // the refusal shows OK only
     EXPECT_TRUE(Dialogs().LastText().contains("Nie udało się wykonać małej kopii pliku " + BasePathOf(2)))
         << Dialogs().LastText().toStdString();
     EXPECT_EQ(OfficeBytes(), before);

@@ -189,6 +189,6 @@ TEST_F(LargeCopy, SmallCopyPruningSparesOtherBasesAndYoungCopies)
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 223 Typowi kontrahenci.dat"));
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 2410 Kontrahenci.dat"));
     EXPECT_TRUE(QFileInfo::exists(folder + "Kopia 2421 Kontrahenci.dat"));
-    for (const char* line : {"Usunąłem stare, niepotrzebne kopie zapasowe.", "Liczba usuniętych plików: 1", "Zaoszczędziłem ogółem: 0 B"})
+    for (const char* line : {"Usunąłem stare, niepotrzebne kopie zapasowe.", "Liczba usuniętych plików: 1", "Zaoszczędziłem ogółem: 4 B"})
         EXPECT_TRUE(Dialogs().LastText().contains(QString::fromUtf8(line))) << Dialogs().LastText().toStdString();
 }

@@ -163,8 +163,7 @@ TEST_F(Restore, FromTheListAsksMakesACopyFirstAndOpensTheRestoreWindow)
     const QString cab = BackupOf({3}, "zunKopiaZapasowa_lista.zun");
     QString opened;
     SetRestoreWindow([&](const QString& path) { opened = path; return true; });
-    Dialogs().Yes();  // try to restore?
-    Dialogs().Yes();  // the copy's report; the closing notice needs only OK
+    Dialogs().Yes();  // try to restore? (the copy's report and the closing notice need only OK)
     RestoreFromBackupList(cab, true);
     EXPECT_EQ(opened, cab);
     EXPECT_EQ(programEnds, 1);

@@ -41,8 +41,7 @@ using BackupWindows = BackupTest;
 TEST_F(BackupWindows, OptionsWindowEditsAndStoresTheSettings)
 {
     WriteBase(3, {"u"});
-    Dialogs().Yes();
-    ASSERT_TRUE(MakeLargeCopy(QString(), false, false, false, true));
+    ASSERT_TRUE(MakeLargeCopy(QString(), false, false, false, true));  // its report shows OK only
     TeOpcjeKopiiZapasowych window(2);
     auto* pages = window.findChild<QTabWidget*>("nbStrony");
     ASSERT_NE(pages, nullptr);
@@ -84,8 +83,10 @@ TEST_F(BackupWindows, RestoreWindowShowsOneLinePerFileAndRestoresALink)
     TeZunCabRozpakuj window(cab);
     EXPECT_EQ(window.windowTitle(), "Odtwarzanie danych z kopii zapasowej");
     const QString text = LabelTexts(window).join("\n");
-    EXPECT_TRUE(text.contains("(tts_Uzytkownicy)"));
-    EXPECT_TRUE(text.contains("(tts_Ravavurev)"));
+    // Each base by its Polish name and its file; internal names never reach the window.
+    EXPECT_TRUE(text.contains("(plik Użytkownicy.dat)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(plik Rivazedur.dat)")) << text.toStdString();
+    EXPECT_FALSE(text.contains("tts_")) << text.toStdString();
     EXPECT_FALSE(text.contains("&lt;z&gt;"));
     ASSERT_NE(window.LineBox(1), nullptr);
     Snapshot(window, "rozpakuj");

@@ -105,7 +105,7 @@ TEST_F(PaymentDialogTest, PartiesAreSavedToTheirBases)
     EXPECT_EQ(SaveTransferParty(TransferParty::Payer, nullptr, fields), nullptr);
     EXPECT_EQ(UsersBase()->Count(), 0);
 
-    Script().Yes().Answer(1);  // the question, then the information about the shared base
+    Script().Yes();  // the question; the information about the shared base needs only OK
     tZunItem* added = SaveTransferParty(TransferParty::Payer, nullptr, fields);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(UsersBase()->Count(), 1);
@@ -119,7 +119,7 @@ TEST_F(PaymentDialogTest, PartiesAreSavedToTheirBases)
     EXPECT_EQ(SaveTransferParty(TransferParty::Payer, added, fields), added);
     EXPECT_EQ(DaneOf(*added).Adres, QString::fromUtf8("Długa 5"));
     EXPECT_EQ(UsersBase()->Count(), 1);
-    Script().Yes().Answer(1);
+    Script().Yes();
     tZunItem* contractor = SaveTransferParty(TransferParty::Recipient, nullptr, fields);
     EXPECT_EQ(CurrentContractor(), contractor);
     EXPECT_EQ(ContractorsBase()->Count(), 1);

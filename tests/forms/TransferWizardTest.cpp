@@ -56,14 +56,13 @@ TEST_F(TransferWizardTest, EachPageIsCheckedBeforeTheNext)
     EXPECT_EQ(Page(wizard), 0);
     Next(wizard);
     EXPECT_EQ(Page(wizard), 1);
-    Script().Answer(1);  // messages with an explanation line are answered like any other
+    // Messages that stop the work show OK only, whatever their explanation lines.
     Next(wizard);
     EXPECT_EQ(Page(wizard), 1);
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Musisz podać nazwę dłużnika!")));
     Find<QComboBox>(wizard, "cbNazwaDluznika")->setEditText("Biuro Lipa");
     Next(wizard);
     ASSERT_EQ(Page(wizard), 2);
-    Script().Answer(1);
     Next(wizard);
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Musisz podać nazwę wierzyciela!")));
     Find<QComboBox>(wizard, "cbNazwaWierzyciela")->setEditText("Jan Kowalski");
@@ -71,18 +70,15 @@ TEST_F(TransferWizardTest, EachPageIsCheckedBeforeTheNext)
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Musisz podać numer konta i bank wierzyciela!")));
     // An invalid account is refused here, before anything is printed.
     Find<QLineEdit>(wizard, "eKontoWierzyciela")->setText("27 1140 2004 0000 3002 0135 5388");
-    Script().Answer(1);
     Next(wizard);
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Numer konta wierzyciela nie jest prawidłowy!")));
     EXPECT_EQ(Page(wizard), 2);
     Find<QLineEdit>(wizard, "eKontoWierzyciela")->setText("27 1140 2004 0000 3002 0135 5387");
     Next(wizard);
     ASSERT_EQ(Page(wizard), 3);
-    Script().Answer(1);
     Next(wizard);
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Musisz podać tytuł płatności!")));
     Find<QLineEdit>(wizard, "eTYtulem")->setText(QString(101, 't'));
-    Script().Answer(1);
     Next(wizard);
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Treść pola TYTUŁEM została obcięta do 100 znaków")));
     EXPECT_FALSE(printer_->Last().started);

@@ -122,8 +122,7 @@ TEST_F(TransfersWindowTest, GroupRowsRefuseActionsThatNeedOnePayment)
     ClickLink(window, "bWlaczGrupowanie");
     ASSERT_EQ(window.Model().rowCount(), 1);
     EXPECT_EQ(Cell(window, 0, TcNumber), "1<br><b>(2)</b>");
-    Script().Answer(1);  // messages with explanation lines are answered like any other
-    Trigger(window, "miPotwierdzony");
+    Trigger(window, "miPotwierdzony");  // the refusal shows OK only
     EXPECT_TRUE(Script().LastText().contains(QString::fromUtf8("Przelewy są grupowane.")));
     EXPECT_FALSE(JournalBase().GetAs<TDziennikItem>(0)->Confirmed());
 }

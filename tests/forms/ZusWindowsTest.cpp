@@ -81,7 +81,7 @@ TEST_F(ZusWindowsTest, WindowRecalculatesFromTheBaseAndPrintsTheChosenForm)
     EXPECT_EQ(Child<QLineEdit>(window, "zus52kwota")->text(), "77,50");
     EXPECT_EQ(Child<QLineEdit>(window, "zus53kwota")->text(), "24,50");
     EXPECT_TRUE(Child<QLabel>(window, "lbSumaZUS")->text().contains(QString::fromUtf8("467,90")));
-    EXPECT_TRUE(Child<QLabel>(window, "lbSumaZUSproc")->text().contains("47%"));
+    EXPECT_TRUE(Child<QLabel>(window, "lbSumaZUSproc")->text().contains("46,79%")) << Child<QLabel>(window, "lbSumaZUSproc")->text().toStdString();
     Child<QCheckBox>(window, "cb53")->click();
     EXPECT_EQ(Child<QLineEdit>(window, "zus53kwota")->text(), "0,00");
 

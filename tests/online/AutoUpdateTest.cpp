@@ -4,6 +4,7 @@
 
 #include "TestRoot.h"
 #include "platform/Clock.h"
+#include "platform/FileUtils.h"
 #include "platform/Settings.h"
 #include "platform/ShellFolders.h"
 
@@ -37,7 +38,8 @@ TEST_F(OnlineUpdate, GoodListReplacesTheFileAndKeepsACopyOfTheOldOne)
     EXPECT_EQ(ReadFile(target), kNewBanks);
     EXPECT_EQ(outcome.copy, ProgramDataFolder() + "Kopia banki.dat");
     EXPECT_EQ(ReadFile(outcome.copy), kOldBanks);
-    EXPECT_TRUE(outcome.message.startsWith("Pobrałem plik OK: " + target + QString::asprintf(", %.3f kB\r\n", kNewBanks.size() / 1000.0)));
+    EXPECT_TRUE(outcome.message.startsWith("Pobrałem plik OK: " + target + ", " + SizeText(kNewBanks.size()) + "\r\n"))
+        << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.endsWith("w pliku " + outcome.copy));
     EXPECT_TRUE(Report().contains("POBRANO: banki.dat")) << Report().toStdString();
     // No temporary file is left beside it.

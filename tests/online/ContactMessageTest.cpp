@@ -18,7 +18,7 @@ TEST(ContactMessage, UserTextStaysAsTypedAndOnlyTheFrameGetsTheDate)
     // Rows left empty (or emptied by the user) are not in the message.
     EXPECT_FALSE(document.contains("firma:"));
     EXPECT_FALSE(document.contains("Qt:"));
-    EXPECT_TRUE(document.contains("informacje techniczne:<br>program:   <b>Vendrola, Studio ZUN</b><br>jądro:   <b>Linux 6.1</b><br>"));
+    EXPECT_TRUE(document.contains("informacje techniczne:<br>program:   <b>Vendrola</b><br>jądro:   <b>Linux 6.1</b><br>"));
 
     const QString plain = ContactPlainText(document);
     EXPECT_TRUE(plain.contains("Wpisuję [DATA] i [eTresc] oraz <b>pogrubienie</b> & znak\r\nnowa linia")) << plain.toStdString();

@@ -104,7 +104,7 @@ TEST_F(UpdateWizard, ABackupFirstMakesALargeCopyWithTheReferenceBases)
     Button(&wizard, "bStart")->click();
     ASSERT_EQ(wizard.Pages()->currentIndex(), 3);
     ASSERT_TRUE(wizard.BackupFirst()->isChecked());
-    Script().Yes().Yes().Yes();  // the large copy: its question and its report; then the download
+    Script().Yes().Yes();  // the large copy's question, then the download (the copy's report shows OK only)
     Button(&wizard, "bStart")->click();
     EXPECT_TRUE(wizard.Downloaded()) << Script().Texts().join("\n---\n").toStdString();
     EXPECT_EQ(LargeCopiesIn(BackupFolder()).size(), 1) << Script().Texts().join("\n---\n").toStdString();
@@ -134,8 +134,7 @@ TEST(ContactWizard, HandsTheMessageToTheMailProgramAsTyped)
     wizard.Pages()->setCurrentIndex(5);
     EXPECT_FALSE(wizard.ByMail()->isEnabled()) << "no e-mail address yet";
     EXPECT_TRUE(wizard.ByPrint()->isEnabled());
-    Script().Yes();
-    Button(&wizard, "bWyslij")->click();
+    Button(&wizard, "bWyslij")->click();  // the refusal shows OK only
     EXPECT_TRUE(Script().LastText().contains("Wybierz formę przesłania informacji do pomocy technicznej!"));
     EXPECT_TRUE(subject.isEmpty());
 

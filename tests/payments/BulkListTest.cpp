@@ -286,8 +286,7 @@ TEST_F(BulkListTest, WizardWantsAPayerAndOffersListedTransfersWhenNoneIsNew)
     UsersBase()->Delete(0);
     {
         TeNowaZbiorowka wizard;
-        Script().Answer(1);
-        RunGuarded([&] { wizard.Next(); });
+        RunGuarded([&] { wizard.Next(); });  // the refusal shows OK only
         EXPECT_EQ(wizard.Page(), 0);
         EXPECT_TRUE(Script().Texts().last().contains(QString::fromUtf8("Musisz podać nazwę dłużnika!")));
     }

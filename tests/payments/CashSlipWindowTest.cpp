@@ -65,8 +65,7 @@ TEST_F(SlipWindowTest, ChecksKeepTheDialogOpen)
 {
     TeNoweKasowe dialog;
     Field<QComboBox>(dialog, "eTytulem")->setEditText("");
-    Script().Answer(1);
-    Field<QPushButton>(dialog, "bZapisz")->click();
+    Field<QPushButton>(dialog, "bZapisz")->click();  // the refusal shows OK only
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_FALSE(Script().Texts().isEmpty());
     EXPECT_TRUE(Script().Texts().last().contains(QString::fromUtf8("Musisz podać tytuł płatności!")));

@@ -62,8 +62,7 @@ TEST_F(Actions, MarkingATransferOnABulkListSavesAndSaysSo)
     EXPECT_EQ(ErrorOf([] { MarkEntryOnBulkList(nullptr); }), "%Brak elementu do zaznaczenia");
     EXPECT_EQ(ErrorOf([&] { MarkEntryOnBulkList(envelope); }), "%To nie jest przelew");
 
-    CurrentTestRoot().Dialogs().Answer(1);  // a message with a body has OK and Cancel
-    MarkEntryOnBulkList(transfer);
+    MarkEntryOnBulkList(transfer);  // its notice shows OK only
     EXPECT_TRUE(transfer->WasOnBulkList());
     const auto& shown = CurrentTestRoot().Dialogs().History().last();
     EXPECT_TRUE(shown.warning.heading.contains("Zaznaczyłem, że przelew był na zbiorówce."))

@@ -147,8 +147,7 @@ TEST_F(JournalWindow, MarkingOnTheBulkListHidesTheActionAndIsSaved)
     TeDziennikFormika window;
     window.show();
     window.SelectEntry(transfer_);
-    CurrentTestRoot().Dialogs().Answer(1);
-    Action(window, "miZbiorowka")->trigger();
+    Action(window, "miZbiorowka")->trigger();  // its notice shows OK only
     EXPECT_TRUE(transfer_->WasOnBulkList());
     EXPECT_FALSE(Action(window, "miZbiorowka")->isVisible());
     EXPECT_TRUE(Find<QLabel>(window, "lbZawartosc")->text().contains("już był na zbiorówce"));
@@ -165,7 +164,6 @@ TEST_F(JournalWindow, MarkingAnEntryReadFromTheFileReachesTheFile)
     ASSERT_NE(listed, nullptr);
     window.SelectEntry(listed);
     ASSERT_EQ(window.SelectedEntry(), listed);
-    CurrentTestRoot().Dialogs().Answer(1);
     Action(window, "miZbiorowka")->trigger();
     EXPECT_TRUE(Reread(kJournalBaseKind)->GetAs<TDziennikItem>(at)->WasOnBulkList());
 }

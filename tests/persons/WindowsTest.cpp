@@ -101,8 +101,8 @@ TEST_F(Windows, TaxOfficeEditorWindow)
 
     // A user-facing error of a button ends in its message.
     window.SelectLine(-1);
-    Script().Answer(QString("1234563218")).Yes();
-    window.findChild<QPushButton*>("bDodajNIP")->click();
+    Script().Answer(QString("1234563218"));
+    window.findChild<QPushButton*>("bDodajNIP")->click();  // the error shows OK only
     EXPECT_EQ(Script().History().last().warning.heading, "%Wybierz urząd skarbowy!");
     EXPECT_TRUE(Script().History().last().layout.stopIcon);
 }

@@ -58,7 +58,7 @@ TEST_F(SaveChain, MissingFolderIsCreatedOnYes)
     ASSERT_EQ(Script().History().size(), 2);
     EXPECT_EQ(Said(0), path + ": taka ścieżka nie istnieje. Zapisanie pliku nie będzie możliwe.\r\n"
                               "Czy mam spróbować utworzyć taką ścieżkę?");
-    EXPECT_EQ(Said(1), "Ścieżka została utworzona pomyślnie.");
+    EXPECT_EQ(Said(1), "*Ścieżka została utworzona pomyślnie.");  // a notice of success
     EXPECT_EQ(ReadFile(path), QByteArray(6, '\0'));
 }
 

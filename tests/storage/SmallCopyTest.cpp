@@ -1,6 +1,7 @@
 #include "StorageFixture.h"
 
 #include "platform/Clock.h"
+#include "platform/FileUtils.h"
 #include "platform/Settings.h"
 #include "storage/SmallCopy.h"
 
@@ -78,13 +79,16 @@ TEST_F(SmallCopy, CopyAndPruneOldCopiesOfTheSameBase)
     EXPECT_TRUE(Script().History().isEmpty());
 
     WriteSmallCopySettings({true, true, 21});
+    qint64 saved = 0;
+    for (const Old& o : olds)
+        saved += o.deleted ? QFileInfo(Data(o.name)).size() : 0;
     EXPECT_TRUE(MakeSmallCopy(base, true, true));
     for (const Old& o : olds)
         EXPECT_EQ(QFileInfo::exists(Data(o.name)), !o.deleted) << o.name;
     ASSERT_EQ(Script().History().size(), 1);
     const auto& w = Script().History().at(0).warning;
     EXPECT_EQ(w.heading + "\r\n" + w.body, "*Usunąłem stare, niepotrzebne kopie zapasowe.\r\nLiczba usuniętych plików: 2"
-                                           "\r\nZaoszczędziłem ogółem: 3,0 kB");
+                                           "\r\nZaoszczędziłem ogółem: " + SizeText(saved));
     // Without prune the old copies stay even with automatic deletion on.
     Script().Clear();
     WriteFile(Data("Kopia 2401 Rivazedur.dat"), "x");

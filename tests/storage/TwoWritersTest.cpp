@@ -239,7 +239,7 @@ TEST_F(TwoWriters, TheLockWaitsForItsHolderAndNamesIt)
     WriteFile(path, QByteArray(6, '\0'));
     tZunList list;
     list.Add(Item("Adamski"));
-    Script().No().Yes();  // no more waiting; the failure is shown
+    Script().No();  // no more waiting; the failure is shown with OK only
     EXPECT_FALSE(list.SaveToFile(path, false));
     EXPECT_EQ(ReadFile(path), QByteArray(6, '\0'));
     EXPECT_TRUE(Script().History().at(0).text.contains("Czy spróbować ponownie?"));

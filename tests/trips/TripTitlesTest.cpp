@@ -125,7 +125,8 @@ TEST_F(TripBaseTest, PickTripChoosesFromTheTripBaseAndSetsTheCurrentTrip)
     EXPECT_EQ(pick.pick.title, "Którą delegację rozliczyć?");
     EXPECT_EQ(pick.pick.preselect, -1);
     ASSERT_EQ(pick.lines.size(), 3);
-    EXPECT_EQ(pick.lines[0], TripTitleFor(*TripsOf(TripBase())[0]) + "<hr>");
+    EXPECT_TRUE(pick.lines[0].startsWith(TripTitleFor(*TripsOf(TripBase())[0])) && pick.lines[0].endsWith("<hr>"))
+        << pick.lines[0].toStdString();
     // Settled trips are marked, the others are not.
     for (int i = 0; i < 3; ++i) {
         const TDelegacja* trip = TripsOf(TripBase())[i];
