@@ -56,7 +56,7 @@ QString WidestPart(const QWidget* window, const QSize& room)
     }
     QString text = QString(culprit->metaObject()->className()) + " \"" + culprit->objectName() + "\" " +
                    SizeText(culprit->minimumSizeHint());
-    // Side by side, its parts together are too wide: the widest of them.
+    // Its larger parts, which side by side may be too wide together.
     for (const QWidget* child : culprit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->minimumSizeHint().width() > room.width() / 4)
             text += QString(", %1 \"%2\" %3").arg(child->metaObject()->className(), child->objectName(),
@@ -101,9 +101,8 @@ void FitWindowToScreen(QWidget* window, const QRect& available)
 {
     NarrowComboBoxes(window);
     window->ensurePolished();  // sizes as shown: fonts and style applied
-    // Every widget measured anew: sizes its parent's layout cached before the window was shown (before
-    // its texts and style were set) are stale.
-    // Layouts nested in a hidden page (a tab not shown) are measured afresh only when shown.
+    // Every widget measured anew: what layouts cached before the window's texts were set is stale, and
+    // layouts nested in a page not shown (a tab set's other tabs) are measured only when shown.
     for (QLayout* layout : window->findChildren<QLayout*>())
         layout->invalidate();
     for (QWidget* child : window->findChildren<QWidget*>())
@@ -113,12 +112,16 @@ void FitWindowToScreen(QWidget* window, const QRect& available)
     const QSize room = (available.size() - kWindowFrameAllowance).expandedTo(QSize(1, 1));
     const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     window->resize(wanted.expandedTo(window->minimumSizeHint()).boundedTo(room));
-    // Inside the area, title bar included.
+    // A window not yet placed is placed by Qt (a dialog over its parent) or the window manager; one
+    // placed (or shown) is moved only when it reaches out of the area, title bar included.
+    if (!window->testAttribute(Qt::WA_Moved) && !window->isVisible())
+        return;
     const QSize frame = window->size() + kWindowFrameAllowance;
-    QPoint corner = window->testAttribute(Qt::WA_Moved) ? window->pos() : available.center() - QPoint(frame.width(), frame.height()) / 2;
+    QPoint corner = window->pos();
     corner.setX(qBound(available.left(), corner.x(), qMax(available.left(), available.right() + 1 - frame.width())));
     corner.setY(qBound(available.top(), corner.y(), qMax(available.top(), available.bottom() + 1 - frame.height())));
-    window->move(corner);
+    if (corner != window->pos())
+        window->move(corner);
 }
 
 bool WindowFitsIn(QWidget* window, const QSize& available, QString* problem)

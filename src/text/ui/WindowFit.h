@@ -19,8 +19,8 @@ inline constexpr int kComboBoxCharacters = 30;
 
 // Makes the window fit the available area (in logical pixels, as QScreen::availableGeometry gives):
 // long combo boxes narrowed to kComboBoxCharacters, the window's size kept within the area less the
-// frame allowance and the window moved inside it. A window whose content cannot shrink that far keeps
-// its minimum size; WindowFitsIn tells.
+// frame allowance and, once placed, the window moved inside it. A window whose content cannot shrink
+// that far keeps its minimum size; WindowFitsIn tells.
 void FitWindowToScreen(QWidget* window, const QRect& available);
 
 // True when the window, with the frame allowance, lies inside the available size (a maximized one

@@ -1,4 +1,4 @@
-// The trip list's columns share the view: all of them in view, the widest narrowed alike.
+// Columns sharing a view (the trip list): all of them in view, the widest narrowed alike.
 #include "text/ColumnWidths.h"
 
 #include <gtest/gtest.h>
