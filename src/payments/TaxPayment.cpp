@@ -16,10 +16,13 @@ struct BlockText {
     QString TaxPaymentBlock::*field;
 };
 const BlockText kTexts[] = {
-    {1, 14, &TaxPaymentBlock::identifier},    {16, 6, &TaxPaymentBlock::symbol},
-    {23, 21, &TaxPaymentBlock::obligation},   {45, 7, &TaxPaymentBlock::period},
-    {53, 50, &TaxPaymentBlock::officeName},   {104, 50, &TaxPaymentBlock::officeAddress},
-    {155, 50, &TaxPaymentBlock::account},
+    {1, kTaxIdentifierLength, &TaxPaymentBlock::identifier},
+    {16, kTaxSymbolLength, &TaxPaymentBlock::symbol},
+    {23, kTaxObligationLength, &TaxPaymentBlock::obligation},
+    {45, kTaxPeriodLength, &TaxPaymentBlock::period},
+    {53, kTaxOfficeTextLength, &TaxPaymentBlock::officeName},
+    {104, kTaxOfficeTextLength, &TaxPaymentBlock::officeAddress},
+    {155, kTaxOfficeTextLength, &TaxPaymentBlock::account},
 };
 constexpr int kBlockSize = 225;
 

@@ -9,6 +9,9 @@
 // individual tax account and the structured title of a tax transfer.
 
 inline constexpr int kTaxKindGraphical = 36, kTaxKindFull = 37, kTaxKindShortened = 40;
+// The widths of the tax block's texts, and so of the fields that fill them.
+inline constexpr int kTaxIdentifierLength = 14, kTaxSymbolLength = 6, kTaxObligationLength = 21, kTaxPeriodLength = 7,
+                     kTaxOfficeTextLength = 50;
 bool IsTaxKind(int kind);
 
 struct TaxPaymentBlock {

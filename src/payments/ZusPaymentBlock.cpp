@@ -13,8 +13,8 @@ constexpr int kWordsOffset = 39, kWordsField = 36;
 constexpr int kIdTypeOffset = 147;
 constexpr int kIdOffset = 148;
 constexpr int kPaymentTypeOffset = 163;
-constexpr int kDeclarationOffset = 164, kDeclarationLength = 2;
-constexpr int kPeriodOffset = 167, kPeriodLength = 6;
+constexpr int kDeclarationOffset = 164, kDeclarationLength = kZusDeclarationLength;
+constexpr int kPeriodOffset = 167, kPeriodLength = kZusPeriodLength;
 
 // A stored letter; a zero byte (an older block) reads as a blank.
 QChar LetterAt(const QByteArray& block, int offset)

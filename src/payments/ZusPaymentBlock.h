@@ -15,6 +15,8 @@ inline constexpr int kZusAccounts[3] = {51, 52, 53};
 inline constexpr int kZusAmountLength = 12;     // the amount boxes of the forms
 inline constexpr int kZusWordsLength = 35;
 inline constexpr int kZusIdentifierLength = 14;
+inline constexpr int kZusDeclarationLength = 2;
+inline constexpr int kZusPeriodLength = 6;       // year and month
 
 struct ZusPaymentBlock {
     std::array<QString, 3> amounts;  // "1234,56" or empty: nothing for that account

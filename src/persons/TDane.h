@@ -9,6 +9,9 @@ class tZunItem;
 
 // The person data record: names, addresses, bank account, tax and identity numbers and contacts of
 // a person or firm. Records that name a person (trips, journal entries) keep a copy of it.
+// The short name ("id") holds at most this many characters.
+inline constexpr int kShortNameLength = 32;
+
 struct TDane {
     qint32 Reserved = 0;  // carried in memory only
 

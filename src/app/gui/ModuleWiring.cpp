@@ -50,6 +50,7 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "storage/ZunList.h"
+#include "text/ui/WindowFit.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeModulRavavurev.h"
 #include "trips/ui/TeNowaDelegacja.h"
@@ -187,6 +188,7 @@ void WireOnline()
 
 void InstallModuleWindows()
 {
+    InstallWindowFitting();
     InstallPersonWindows();
     InstallTransferWindows();
     InstallPersonBaseWindows();

@@ -6,6 +6,7 @@
 #include "persons/TUrzadSkarbowy.h"
 #include "persons/TaxOffices.h"
 #include "text/MarkupHtml.h"
+#include "text/ui/LengthLimit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,22 +40,24 @@ TaxEntryPage::TaxEntryPage(QWidget* parent) : QWidget(parent)
     nipOffice_->setObjectName("lbNIPUrzad");
     id_ = new QLineEdit(this);
     id_->setObjectName("eID");
+    LimitLength(id_, kTaxIdentifierLength);
     idType_ = new QComboBox(this);
     idType_->setObjectName("ePodatkiTypID");
     for (const char* t : kTypes)
         idType_->addItem(QString::fromUtf8(t));
     symbol_ = new QLineEdit(this);
     symbol_->setObjectName("ePodatkiFormularz");
-    symbol_->setMaxLength(6);
+    LimitLength(symbol_, kTaxSymbolLength);
     obligation_ = new QLineEdit(this);
     obligation_->setObjectName("ePodatkiZobowiazanie");
-    obligation_->setMaxLength(21);
+    LimitLength(obligation_, kTaxObligationLength);
     period_ = new QLineEdit(this);
     period_->setObjectName("ePodatkiOkres");
-    period_->setMaxLength(7);
+    LimitLength(period_, kTaxPeriodLength);
     officeName_ = new QComboBox(this);
     officeName_->setObjectName("eNazwaUrzedu");
     officeName_->setEditable(true);
+    LimitLength(officeName_, kTaxOfficeTextLength);
     QList<TaxOfficeLine> offices;
     FillTaxOfficeList(offices, true);
     for (const TaxOfficeLine& l : offices)
@@ -65,10 +68,10 @@ TaxEntryPage::TaxEntryPage(QWidget* parent) : QWidget(parent)
         accountTabs_->addTab(t);
     officeAddress_ = new QLineEdit(this);
     officeAddress_->setObjectName("eAdresUrzedu");
-    officeAddress_->setMaxLength(50);
+    LimitLength(officeAddress_, kTaxOfficeTextLength);
     officeAccount_ = new QLineEdit(this);
     officeAccount_->setObjectName("eKontoUrzedu");
-    officeAccount_->setMaxLength(50);
+    LimitLength(officeAccount_, kTaxOfficeTextLength);
     form_ = new QComboBox(this);
     form_->setObjectName("cbRodzajPodatki");
     for (const char* f : kForms)

@@ -23,6 +23,7 @@
 #include "text/Calendar.h"
 #include "text/MoneyText.h"
 #include "text/NumberWords.h"
+#include "text/ui/LengthLimit.h"
 #include "text/ui/TzunAmountEdit.h"
 #include "text/ui/TzunDateEdit.h"
 
@@ -353,6 +354,7 @@ QWidget* TeNowyPrzelewPodatki::PaymentPage()
     for (const QString& typed : TaxHistory("Tytuły płatności"))
         if (obligation_->findText(typed) < 0)
             obligation_->addItem(typed);
+    LimitLength(obligation_, kTaxObligationLength);
     obligation_->setToolTip("Wpisz dodatkowy opis zobowiązania. Nic nie wpisuj, jeśli płacisz podatek w ślad za "
                             "zeznaniem na standardowym formularzu. Wpisz numer decyzji albo wezwania, jeśli płacisz "
                             "na jej podstawie. ");

@@ -14,6 +14,7 @@
 #include "storage/ZunItem.h"
 #include "text/MarkupHtml.h"
 #include "text/MoneyText.h"
+#include "text/ui/LengthLimit.h"
 #include "text/ui/TzunAmountEdit.h"
 #include "text/ui/TzunDateEdit.h"
 
@@ -161,6 +162,10 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
     eNrDekl_ = Named(new QLineEdit("01"), "eNrDekl");
     ceRR_ = Named(new QLineEdit, "ceRR");
     ceMM_ = Named(new QLineEdit, "ceMM");
+    // The block keeps the declaration's number and the period as year and month.
+    LimitLength(eNrDekl_, kZusDeclarationLength);
+    LimitLength(ceRR_, kZusPeriodLength - 2);
+    LimitLength(ceMM_, 2);
     luTypWplaty_ = Named(new QComboBox, "luTypWplaty");
     for (const ZusChoice& c : ZusPaymentTypes())
         luTypWplaty_->addItem(QString::fromUtf8(c.caption), QString(c.letter));

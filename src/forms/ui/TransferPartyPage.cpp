@@ -45,6 +45,7 @@ TransferPartyPage::TransferPartyPage(TransferParty party, QWidget* parent) : QWi
     account_ = Edit("eKonto" + suffix, this);
     bank_ = new QLabel("-", this);
     bank_->setObjectName("lbBank" + suffix);
+    bank_->setWordWrap(true);  // a long bank name wraps instead of widening the window
     apply_ = new QPushButton("Dodaj do bazy", this);
     apply_->setObjectName("bZastosuj" + suffix);
     auto* editBase = new QPushButton("Edycja bazy...", this);

@@ -5,6 +5,7 @@
 #include "persons/NumberChecks.h"
 #include "persons/TaxOffices.h"
 #include "text/MarkupHtml.h"
+#include "text/ui/LengthLimit.h"
 #include "text/ui/TzunAmountEdit.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ QComboBox* Editable(const QString& name, const QStringList& lines, int maxLength
     c->setObjectName(name);
     c->setEditable(true);
     c->addItems(lines);
-    c->lineEdit()->setMaxLength(maxLength);
+    LimitLength(c, maxLength);
     return c;
 }
 
@@ -49,7 +50,7 @@ ZusEntryPage::ZusEntryPage(QWidget* parent) : QWidget(parent)
     eZUSNIP_->setObjectName("eZUSNIP");
     lbUrzad_ = new QLabel(this);
     lbUrzad_->setObjectName("lbZUSUrzad");
-    eNrDekl_ = Editable("eNrDekl", {"01", "02", "03", "04", "05"}, 2, this);
+    eNrDekl_ = Editable("eNrDekl", {"01", "02", "03", "04", "05"}, kZusDeclarationLength, this);
     ceOkres_ = Editable("ceOkres", {"2001 12", "2002 01", "2002 12", "2003 01"}, 7, this);
     QStringList types;
     for (const ZusChoice& c : ZusPaymentTypes())
@@ -59,7 +60,7 @@ ZusEntryPage::ZusEntryPage(QWidget* parent) : QWidget(parent)
                               this);
     eZusIdUzup_ = new QLineEdit(this);
     eZusIdUzup_->setObjectName("eZusIdUzup");
-    eZusIdUzup_->setMaxLength(kZusIdentifierLength);
+    LimitLength(eZusIdUzup_, kZusIdentifierLength);
     cbRodzajZUS_ = new QComboBox(this);
     cbRodzajZUS_->setObjectName("cbRodzajZUS");
     for (const char* caption : kFormCaptions)

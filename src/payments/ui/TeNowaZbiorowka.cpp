@@ -81,6 +81,8 @@ TeNowaZbiorowka::TeNowaZbiorowka(QWidget* parent) : QDialog(parent)
     lbKonto_ = new QLabel;
     lbKonto_->setObjectName("lbKonto");
     lbBank_ = new QLabel;
+    for (QLabel* data : {lbKonto_, lbBank_})
+        data->setWordWrap(true);  // a long bank name wraps instead of widening the window
     payerForm->addRow("numer konta:", lbKonto_);
     payerForm->addRow("bank:", lbBank_);
     payerLayout->addWidget(payerBox);

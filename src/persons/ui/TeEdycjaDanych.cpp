@@ -8,6 +8,7 @@
 #include "persons/ui/RunGuarded.h"
 #include "platform/Messages.h"
 #include "storage/ZunItem.h"
+#include "text/ui/LengthLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +156,7 @@ QWidget* TeEdycjaDanych::BuildTop()
     grid->setColumnStretch(4, 2);
 
     QLineEdit* eId = AddEdit(&D::id, "eId");
-    eId->setMaxLength(32);
+    LimitLength(eId, kShortNameLength);
     QLineEdit* eImie = AddEdit(&D::ImieNazwisko, "eImieNazwisko");
     QLineEdit* eFirma = AddEdit(&D::Firma, "eFirma");
     QLineEdit* eNazwa = AddEdit(&D::Nazwa, "eNazwa");

@@ -1,6 +1,7 @@
 #include "printing/ui/RememberedControls.h"
 
 #include "platform/Settings.h"
+#include "text/ui/LengthLimit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -29,7 +30,7 @@ void RestoreControls(const QString& section, const QList<QWidget*>& controls)
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->isEditable()) {
                 const QString text = ReadSetting(section, Name(w, "Text"), combo->currentText());
-                combo->setCurrentText(text);
+                combo->setCurrentText(CutToLimitOf(w, text));
             } else {
                 const int index = ReadSettingInt(section, Name(w, "ItemIndex"), combo->currentIndex());
                 if (index >= 0 && index < combo->count())
@@ -38,7 +39,7 @@ void RestoreControls(const QString& section, const QList<QWidget*>& controls)
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             button->setChecked(ReadSettingBool(section, Name(w, "Checked"), button->isChecked()));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(ReadSetting(section, Name(w, "Text"), edit->text()));
+            edit->setText(CutToLimitOf(w, ReadSetting(section, Name(w, "Text"), edit->text())));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             bool found = false;
             const QStringList lines = ReadLines(section, Name(w, "Lines"), &found);
@@ -58,13 +59,13 @@ void StoreControls(const QString& section, const QList<QWidget*>& controls)
     for (QWidget* w : controls) {
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->isEditable())
-                WriteSetting(section, Name(w, "Text"), combo->currentText());
+                WriteSetting(section, Name(w, "Text"), CutToLimitOf(w, combo->currentText()));
             else
                 WriteSettingInt(section, Name(w, "ItemIndex"), combo->currentIndex());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             WriteSettingBool(section, Name(w, "Checked"), button->isChecked());
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            WriteSetting(section, Name(w, "Text"), edit->text());
+            WriteSetting(section, Name(w, "Text"), CutToLimitOf(w, edit->text()));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             const QStringList lines = memo->toPlainText().split('\n');
             WriteSettingInt(section, Name(w, "Lines") + ".Count", int(lines.size()));

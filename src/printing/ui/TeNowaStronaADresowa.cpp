@@ -167,6 +167,7 @@ TeNowaStronaADresowa::TeNowaStronaADresowa(QWidget* parent)
     whoRow->addWidget(bEdycja);
     whoLayout->addLayout(whoRow);
     lbAdres_->setTextFormat(Qt::RichText);
+    lbAdres_->setWordWrap(true);  // a long name wraps instead of widening the window
     lbAdres_->setFrameShape(QFrame::Box);
     lbAdres_->setMinimumHeight(110);
     lbAdres_->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -1,4 +1,5 @@
 #include "trips/ui/TeModulRavavurev.h"
+#include "text/ColumnWidths.h"
 
 #include "persons/ui/MarkupListDelegate.h"
 #include "payments/ui/TeDziennikFormika.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -325,6 +327,7 @@ void TeModulRavavurev::FitColumns()
     bold.setBold(true);
     const QFontMetrics plain(grid_->font()), heavy(bold);
     const QStringList headings = TripListHeadings();
+    QList<int> widths;
     for (int c = 0; c < model_->columnCount(); ++c) {
         ColumnWidth cells, heading;
         heading.Add(headings[c]);
@@ -332,9 +335,19 @@ void TeModulRavavurev::FitColumns()
             cells.Add(model_->Cells(r)[c]);
         // The headings and the money of the last columns are bold.
         const bool boldColumn = c == 6 || c == 7;
-        const int width = std::max(cells.Measure(boldColumn ? heavy : plain), heading.Measure(heavy));
-        grid_->setColumnWidth(c, width + 14);  // the cell's margins and a little air
+        widths << std::max(cells.Measure(boldColumn ? heavy : plain), heading.Measure(heavy)) + 14;  // margins and air
     }
+    // Every column in view: long names and purposes give way to the others.
+    widths = SharedColumnWidths(widths, grid_->viewport()->width(), 6 * plain.averageCharWidth());
+    for (int c = 0; c < widths.size(); ++c)
+        grid_->setColumnWidth(c, widths[c]);
+}
+
+void TeModulRavavurev::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FitColumns();  // the view's width is known now
 }
 
 void TeModulRavavurev::UpdateActions()

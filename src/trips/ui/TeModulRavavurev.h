@@ -34,6 +34,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QAction* AddAction(const QString& caption, const char* objectName, std::function<void()> run);
     QWidget* BuildPanel();

@@ -1,4 +1,5 @@
 #include "trips/ui/TeNowaDelegacja.h"
+#include "text/ui/ScrollingContent.h"
 #include "text/ui/WidgetNames.h"
 
 #include "persons/PersonBases.h"
@@ -181,7 +182,7 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     connect(create, &QPushButton::clicked, this, [this] { RunGuarded([this] { Create(); }); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(ScrollingContent(form), 1);  // scrolls on a low screen; the buttons stay in reach
     layout->addLayout(printing);
     layout->addWidget(buttons);
 
