@@ -14,10 +14,10 @@
 #include "storage/StartupBases.h"
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
+#include "text/ui/TzunDateEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,8 +88,23 @@ TEST_F(JournalWindow, OpensOnThisMonthWithTheSummaryAndFiltersRebuildTheList)
     EXPECT_TRUE(Summary(window).startsWith("Nie znalazłem żadnych druków!"));
     EXPECT_TRUE(Find<QLabel>(window, "lbZawartosc")->text().isEmpty());
     Find<QLineEdit>(window, "eWTresci")->clear();
-    Find<QDateEdit>(window, "deDziennikOd")->setDate(QDate(2024, 1, 1));
+    Find<TzunDateEdit>(window, "deDziennikOd")->SetValue(Day(2024, 1, 1));
     EXPECT_EQ(window.Model().rowCount(), 2);
+}
+
+// A date typed over the whole field, key by key, is the date typed: a short date on the way
+// ("01-01") is not turned into this year's.
+TEST_F(JournalWindow, ADateTypedOverTheFieldStaysAsTyped)
+{
+    TeDziennikFormika window;
+    window.show();
+    auto* from = Find<TzunDateEdit>(window, "deDziennikOd");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(from, "01-01-2000");
+    EXPECT_EQ(from->text(), "01-01-2000");
+    EXPECT_EQ(from->Value(), Day(2000, 1, 1));
+    EXPECT_EQ(window.Model().rowCount(), 4) << "every entry of the fixture is later than the year 2000";
 }
 
 TEST_F(JournalWindow, SelectionShowsThePreviewAndTheActionsThatApply)
@@ -115,7 +130,7 @@ TEST_F(JournalWindow, SelectionShowsThePreviewAndTheActionsThatApply)
     // Enter in a filter field is the reprint's, and nothing else's when the reprint is not available.
     const qsizetype shown = script.History().size();
     window.SelectEntry(transfer_);
-    QTest::keyClick(Find<QDateEdit>(window, "deDziennikOd"), Qt::Key_Return);
+    QTest::keyClick(Find<TzunDateEdit>(window, "deDziennikOd"), Qt::Key_Return);
     QTest::keyClick(Find<QLineEdit>(window, "eWTresci"), Qt::Key_Return);
     EXPECT_EQ(script.History().size(), shown);
     window.SelectEntry(envelope_);

@@ -1,5 +1,7 @@
 #include "payments/ui/TeDziennikFormika.h"
 
+#include "text/ui/TzunDateEdit.h"
+
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/JournalExport.h"
@@ -19,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,8 +61,6 @@ W* Named(W* widget, const char* name)
     return widget;
 }
 
-QDate DateOf(double day) { return DateOfDayNumber(int(day)); }
-
 class BusyCursor {
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -84,8 +83,8 @@ TeDziennikFormika::TeDziennikFormika(QWidget* parent) : QDialog(parent)
     // when the window is shown.
     const QDate today = Today();
     applying_ = true;
-    deDziennikOd_->setDate(QDate(today.year(), today.month(), 1));
-    deDziennikDo_->setDate(today);
+    deDziennikOd_->SetValue(DayNumber(QDate(today.year(), today.month(), 1)));
+    deDziennikDo_->SetValue(DayNumber(today));
     applying_ = false;
     resize(1240, 760);
 }
@@ -124,13 +123,12 @@ QWidget* TeDziennikFormika::BuildFilterPanel()
     }
 
     auto* dates = new QGridLayout;
-    deDziennikOd_ = Named(new QDateEdit, "deDziennikOd");
-    deDziennikDo_ = Named(new QDateEdit, "deDziennikDo");
-    for (QDateEdit* edit : {deDziennikOd_, deDziennikDo_}) {
-        edit->setDisplayFormat("dd-MM-yyyy");
-        edit->setCalendarPopup(true);
-        connect(edit, &QDateEdit::dateChanged, this, [this] { RefreshJournalList(); });
-    }
+    // The program's own date field: what is typed stays as typed (a short date on the way to a full
+    // one is not turned into another date), and the list follows each date it holds.
+    deDziennikOd_ = Named(new TzunDateEdit, "deDziennikOd");
+    deDziennikDo_ = Named(new TzunDateEdit, "deDziennikDo");
+    for (TzunDateEdit* edit : {deDziennikOd_, deDziennikDo_})
+        connect(edit, &TzunDateEdit::valueChanged, this, [this] { RefreshJournalList(); });
     dates->addWidget(new QLabel("drukowane od"), 0, 0);
     dates->addWidget(deDziennikOd_, 0, 1);
     dates->addWidget(new QLabel("do"), 1, 0, Qt::AlignRight);
@@ -227,8 +225,8 @@ void TeDziennikFormika::ApplySettings(const JournalWindowSettings& settings)
         groupBoxes_[g]->setChecked(settings.filter.groups[g]);
     eWDAnych_->setText(settings.filter.inPersons);
     eWTresci_->setText(settings.filter.inTitle);
-    deDziennikOd_->setDate(DateOf(settings.filter.from));
-    deDziennikDo_->setDate(DateOf(settings.filter.to));
+    deDziennikOd_->SetValue(settings.filter.from);
+    deDziennikDo_->SetValue(settings.filter.to);
     cbSkracaj_->setChecked(settings.shorten);
     applying_ = false;
     RefreshJournalList();
@@ -241,8 +239,8 @@ JournalWindowSettings TeDziennikFormika::CurrentSettings() const
         settings.filter.groups[g] = groupBoxes_[g]->isChecked();
     settings.filter.inPersons = eWDAnych_->text();
     settings.filter.inTitle = eWTresci_->text();
-    settings.filter.from = DayNumber(deDziennikOd_->date());
-    settings.filter.to = DayNumber(deDziennikDo_->date());
+    settings.filter.from = deDziennikOd_->Value();
+    settings.filter.to = deDziennikDo_->Value();
     settings.shorten = cbSkracaj_->isChecked();
     return settings;
 }

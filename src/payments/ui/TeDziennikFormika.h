@@ -7,7 +7,7 @@
 class JournalModel;
 class QAction;
 class QCheckBox;
-class QDateEdit;
+class TzunDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -57,8 +57,8 @@ private:
     std::array<QCheckBox*, size_t(KindFilterGroup::Count)> groupBoxes_{};
     QLineEdit* eWDAnych_ = nullptr;
     QLineEdit* eWTresci_ = nullptr;
-    QDateEdit* deDziennikOd_ = nullptr;
-    QDateEdit* deDziennikDo_ = nullptr;
+    TzunDateEdit* deDziennikOd_ = nullptr;
+    TzunDateEdit* deDziennikDo_ = nullptr;
     QCheckBox* cbSkracaj_ = nullptr;
     QLabel* lbZawartosc_ = nullptr;
     QPushButton* bWydrukujJeszczeRaz_ = nullptr;
