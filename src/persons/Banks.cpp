@@ -123,7 +123,7 @@ bool RebuildBranchList()
             continue;
         auto branch = std::make_unique<TMalyBAnk>();
         branch->Numer = bank->Numer();
-        branch->Nazwa = bank->Skrot() + " " + bank->Nazwa();
+        branch->Nazwa = JoinNames(bank->Skrot(), bank->Nazwa());
         branches->Add(std::move(branch));
     }
     return branches->SaveToFile(BaseFilePath(branches), true);

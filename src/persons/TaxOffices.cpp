@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "storage/ZunList.h"
 #include "text/MarkupEscape.h"
+#include "text/TextUtils.h"
 
 namespace {
 template <typename Test>
@@ -59,7 +60,7 @@ QString TaxOfficeOfNip(const QString& text)
     if (!IsValidNip(text))
         return "BŁĘDNY NIP";
     const TUrzadSkarbowy* office = FindTaxOfficeByNip(text);
-    return office ? office->Nazwa + " " + office->Miasto : QString();
+    return office ? JoinNames(office->Nazwa, office->Miasto) : QString();
 }
 
 NipFieldCheck CheckNipField(const QString& text)
@@ -85,7 +86,7 @@ void FillTaxOfficeList(QList<TaxOfficeLine>& lines, bool shortForm)
         auto* office = offices->GetAs<TUrzadSkarbowy>(i);
         if (!office)
             continue;
-        lines << TaxOfficeLine{shortForm ? EscapeMarkup(office->Nazwa + " " + office->Miasto) : TaxOfficeDescription(*office),
+        lines << TaxOfficeLine{shortForm ? EscapeMarkup(JoinNames(office->Nazwa, office->Miasto)) : TaxOfficeDescription(*office),
                               office};
     }
 }

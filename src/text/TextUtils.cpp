@@ -128,3 +128,13 @@ std::optional<QString> FormatText(const QString& format, const std::vector<Forma
     }
     return result;
 }
+
+QString JoinNames(const QString& first, const QString& second)
+{
+    const QString a = first.trimmed(), b = second.trimmed();
+    if (b.isEmpty() || a.contains(b, Qt::CaseInsensitive))
+        return a;
+    if (a.isEmpty() || b.contains(a, Qt::CaseInsensitive))
+        return b;
+    return a + ' ' + b;
+}

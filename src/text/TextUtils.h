@@ -20,3 +20,8 @@ void ReplaceAllText(const QString& find, const QString& replacement, QString& te
 // "%%". Nothing when the format does not fit the arguments (too few, or of the wrong kind).
 using FormatArgument = std::variant<qint64, QString>;
 std::optional<QString> FormatText(const QString& format, const std::vector<FormatArgument>& arguments);
+
+// Two names shown one after the other ("Bank Spółdzielczy" and "Bank Spółdzielczy w Limanowej", an
+// office's name and its town): the longer alone when it already holds the other (letter case
+// aside), so that nothing reads twice; otherwise both, with a space between.
+QString JoinNames(const QString& first, const QString& second);

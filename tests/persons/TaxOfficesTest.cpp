@@ -39,7 +39,7 @@ TEST_F(TaxOffices, OfficeOfANip)
     EXPECT_EQ(FindTaxOfficeByNip("12"), nullptr);
     EXPECT_EQ(FindTaxOfficeByNip("999"), nullptr);
 
-    EXPECT_EQ(TaxOfficeOfNip("123-456-32-18"), "US Warszawa Warszawa");
+    EXPECT_EQ(TaxOfficeOfNip("123-456-32-18"), "US Warszawa");
     EXPECT_EQ(TaxOfficeOfNip("123-456-32-19"), "BŁĘDNY NIP");
     EXPECT_EQ(TaxOfficeOfNip("7740001454"), "");                // valid, no office
 
@@ -67,7 +67,7 @@ TEST_F(TaxOffices, NipField)
     };
     const Case cases[] = {
         {"", "", false},
-        {"123-456-32-18", "US Warszawa Warszawa", false},
+        {"123-456-32-18", "US Warszawa", false},
         {"7740001454", "", false},
         {"1000000160", "BŁĘDNY NIP", true},
         {"12345", "BŁĘDNY NIP", true},
@@ -129,7 +129,7 @@ TEST_F(TaxOffices, ListOfOffices)
     QList<TaxOfficeLine> lines{{"stara linia", nullptr}};
     FillTaxOfficeList(lines, true);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[1].text, "US Warszawa Warszawa");
+    EXPECT_EQ(lines[1].text, "US Warszawa");
     EXPECT_EQ(lines[1].office, TaxOfficesBase()->Get(1));
     FillTaxOfficeList(lines, false);
     EXPECT_EQ(lines[0].text, "<b>US Gdańsk I</b><br>Długa 1, 80-831 Gdańsk<br>10101010-123456-");

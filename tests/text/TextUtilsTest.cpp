@@ -144,3 +144,24 @@ TEST(ReplaceAllText, ThousandsOfTagsInALongTextStayFast)
     EXPECT_EQ(text.count("<font face"), 20000);
     EXPECT_FALSE(text.contains("<textfont>"));
 }
+
+TEST(JoinNames, NothingReadsTwice)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"Bank Spółdzielczy", "Bank Spółdzielczy w Limanowej", "Bank Spółdzielczy w Limanowej"},
+        {"PKO BP", "Powszechna Kasa Oszczędności", "PKO BP Powszechna Kasa Oszczędności"},
+        {"Urząd Skarbowy Kraków-Krowodrza", "Kraków", "Urząd Skarbowy Kraków-Krowodrza"},
+        {"Urząd Skarbowy w Limanowej", "Limanowa", "Urząd Skarbowy w Limanowej Limanowa"},  // another form of the town
+        {"BANK SPÓŁDZIELCZY", "Bank Spółdzielczy w Bochni", "Bank Spółdzielczy w Bochni"},
+        {"", "Kraków", "Kraków"},
+        {"Urząd Skarbowy", "", "Urząd Skarbowy"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JoinNames(QString::fromUtf8(c.first), QString::fromUtf8(c.second)), QString::fromUtf8(c.joined))
+            << c.first << " + " << c.second;
+}
