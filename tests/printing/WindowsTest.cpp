@@ -76,9 +76,16 @@ TEST_F(PrintingTest, PreviewWindowPagesAndZooms)
     EXPECT_EQ(indicator->text(), "  strona 1 z 2  ");
     EXPECT_EQ(Child<QPushButton>(window, "bPoprzednia")->text(), " ");
     EXPECT_EQ(Child<QPushButton>(window, "bNastepna")->text(), " > 2    ");
+    // Each page button shows its arrow and works only where there is a page to go to.
+    EXPECT_FALSE(Child<QPushButton>(window, "bPoprzednia")->icon().isNull());
+    EXPECT_FALSE(Child<QPushButton>(window, "bNastepna")->icon().isNull());
+    EXPECT_FALSE(Child<QPushButton>(window, "bPoprzednia")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(window, "bNastepna")->isEnabled());
     indicator->click();  // the indicator goes to the next page too
     EXPECT_EQ(indicator->text(), "  strona 2 z 2  ");
     EXPECT_EQ(Child<QPushButton>(window, "bPoprzednia")->text(), "    1 < ");
+    EXPECT_TRUE(Child<QPushButton>(window, "bPoprzednia")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(window, "bNastepna")->isEnabled());
     Child<QComboBox>(window, "cbSkala")->setCurrentText("50%");
     EXPECT_EQ(window.findChild<QWidget*>("imgStrona")->size(), QSize(397, 562));
     // Printing from the preview asks first; "no" leaves everything as it was.

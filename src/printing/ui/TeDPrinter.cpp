@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -58,6 +59,11 @@ TeDPrinter::TeDPrinter(PreviewDocument& document, QWidget* parent) : QDialog(par
     previous_ = Button("bPoprzednia", " ", this);
     indicator_ = Button("bStrona", QString(), this);
     next_ = Button("bNastepna", " ", this);
+    // An arrow on each page button, so that a button with no page to go to is not a blank one.
+    previous_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    previous_->setToolTip("Poprzednia strona (PageUp)");
+    next_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    next_->setToolTip("Następna strona (PageDown)");
     zoomList_ = new QComboBox(this);
     zoomList_->setObjectName("cbSkala");
     zoomList_->addItems(PreviewDocument::ZoomItems());
@@ -128,6 +134,9 @@ void TeDPrinter::Refresh()
     indicator_->setText(document_.IndicatorText());
     previous_->setText(document_.PreviousText());
     next_->setText(document_.NextText());
+    // Only a page there to go to makes its button work.
+    previous_->setEnabled(!previous_->text().trimmed().isEmpty());
+    next_->setEnabled(!next_->text().trimmed().isEmpty());
     page_->update();
 }
 
