@@ -14,17 +14,22 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
+#include <QListWidget>
 
 namespace {
 class TransferWizardTest : public PrintingJournalTest {
@@ -289,4 +294,26 @@ TEST_F(TransferWizardTest, PostalDepositIsForCashOnly)
     Find<QRadioButton>(wizard, "rbBezgotowkowy")->setChecked(true);
     EXPECT_FALSE(Find<QRadioButton>(wizard, "rbWplataPocztowa")->isEnabled());
     EXPECT_EQ(wizard.ChosenKind(), 22);
+}
+
+// The list of steps and the button of earlier titles show their whole texts, also in a large font.
+TEST_F(TransferWizardTest, StepNamesAndButtonsAreNotCut)
+{
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 1.8);
+    QApplication::setFont(large);
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{normal};
+    TeNowyPrzelew wizard;
+    wizard.show();
+    auto* steps = Find<QListWidget>(wizard, "tvStrony");
+    for (int i = 0; i < steps->count(); ++i)
+        EXPECT_GE(steps->viewport()->width(), steps->fontMetrics().horizontalAdvance(steps->item(i)->text()))
+            << steps->item(i)->text().toStdString();
+    auto* previous = Find<QToolButton>(wizard, "bPoprzednioUzyte");
+    wizard.findChild<QTabWidget*>("nbStrony")->setCurrentIndex(3);
+    EXPECT_GE(previous->width(), previous->sizeHint().width());
 }

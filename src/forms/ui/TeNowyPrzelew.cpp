@@ -76,7 +76,8 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
     tree_ = new QListWidget(this);
     tree_->setObjectName("tvStrony");
     tree_->addItems({"Wybór formularza", "Nadawca przelewu", "Odbiorca przelewu", "Kwota i data"});
-    tree_->setMaximumWidth(170);
+    // As wide as its longest step in the font of the screen it is on: never a cut step name.
+    tree_->setFixedWidth(tree_->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 2 * tree_->spacing() + 8);
 
     payer_ = new TransferPartyPage(TransferParty::Payer, pages_);
     recipient_ = new TransferPartyPage(TransferParty::Recipient, pages_);
@@ -241,6 +242,7 @@ QWidget* TeNowyPrzelew::PaymentPage()
     previousTitles_->setObjectName("bPoprzednioUzyte");
     previousTitles_->setText("poprzednio użyte");
     previousTitles_->setPopupMode(QToolButton::InstantPopup);
+    previousTitles_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // never narrower than its text
     titlesMenu_ = new QMenu(previousTitles_);
     previousTitles_->setMenu(titlesMenu_);
     connect(titlesMenu_, &QMenu::aboutToShow, this, [this] { ShowPreviousTitles(); });
