@@ -182,6 +182,9 @@ TEST_F(PersonDialogs, BankFollowsTheAccountWithoutErasingWhatTheUserTyped)
     dialog.Field(&D::Konto)->setText("10901014-71219812874");
     dialog.SetBankAutomatically();
     EXPECT_EQ(bank->text(), "BZWBK 1 O. Wrocław");
+    // However long the bank's name, it is read from its beginning, and whole in its tooltip.
+    EXPECT_EQ(bank->cursorPosition(), 0);
+    EXPECT_EQ(bank->toolTip(), "BZWBK 1 O. Wrocław");
 }
 
 TEST_F(PersonDialogs, InvalidNumbersAreMarkedYellowButKept)
