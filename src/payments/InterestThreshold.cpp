@@ -1,5 +1,6 @@
 #include "payments/InterestThreshold.h"
 
+#include "text/DataRows.h"
 #include "text/MoneyText.h"
 
 #include <QFile>
@@ -21,25 +22,17 @@ bool ReadAmount(const QString& field, std::optional<Money>& amount)
 std::vector<InterestThresholdRow> ParseInterestThresholds(const QString& text, QStringList* errors)
 {
     std::vector<InterestThresholdRow> rows;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList parts = line.split(';');
+    ForEachDataRow(text, errors, [&rows](const QStringList& parts) {
         InterestThresholdRow row;
         row.from = QDate::fromString(parts.value(0), "yyyy-MM-dd");
         row.source = parts.mid(3).join(';').trimmed();
         const bool read = parts.size() >= 4 && row.from.isValid() && ReadAmount(parts[1], row.fee)
                           && ReadAmount(parts[2], row.threshold) && row.fee.has_value() == row.threshold.has_value()
                           && !row.source.isEmpty();
-        if (!read) {
-            if (errors)
-                *errors << QString("wiersz %1: %2").arg(i + 1).arg(line);
-            continue;
-        }
-        rows.push_back(row);
-    }
+        if (read)
+            rows.push_back(row);
+        return read;
+    });
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.from < b.from; });
     return rows;
 }

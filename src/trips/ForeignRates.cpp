@@ -1,5 +1,6 @@
 #include "trips/ForeignRates.h"
 
+#include "text/DataRows.h"
 #include "text/MoneyText.h"
 
 #include <QFile>
@@ -12,12 +13,7 @@ ForeignRates ForeignRates::Parse(const QString& text, QStringList* errors)
 {
     static const QRegularExpression countryCode("^[A-Z]{2}$"), currencyCode("^[A-Z]{3}$");
     ForeignRates rates;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList parts = line.split(';');
+    ForEachDataRow(text, errors, [&rates](const QStringList& parts) {
         ForeignRateRow row;
         std::optional<Money> diet, limit;
         if (parts.size() >= 7) {
@@ -30,15 +26,13 @@ ForeignRates ForeignRates::Parse(const QString& text, QStringList* errors)
             row.source = parts.mid(6).join(';').trimmed();
         }
         if (!countryCode.match(row.code).hasMatch() || row.name.isEmpty() || !currencyCode.match(row.currency).hasMatch()
-            || !diet || *diet <= Money() || !limit || *limit <= Money() || !row.from.isValid() || row.source.isEmpty()) {
-            if (errors)
-                errors->append(QString("wiersz %1: %2").arg(i + 1).arg(line));
-            continue;
-        }
+            || !diet || *diet <= Money() || !limit || *limit <= Money() || !row.from.isValid() || row.source.isEmpty())
+            return false;
         row.diet = *diet;
         row.hotelLimit = *limit;
         rates.rows_.push_back(row);
-    }
+        return true;
+    });
     std::stable_sort(rates.rows_.begin(), rates.rows_.end(), [](const ForeignRateRow& a, const ForeignRateRow& b) {
         return a.code != b.code ? a.code < b.code : a.from < b.from;
     });

@@ -1,5 +1,7 @@
 #include "trips/PerDiemRates.h"
 
+#include "text/DataRows.h"
+
 #include <QFile>
 #include <algorithm>
 
@@ -8,12 +10,7 @@ static void InitTripResources() { Q_INIT_RESOURCE(trips); }
 PerDiemRates PerDiemRates::Parse(const QString& text, QStringList* errors)
 {
     PerDiemRates rates;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList parts = line.split(';');
+    ForEachDataRow(text, errors, [&rates](const QStringList& parts) {
         bool number = false;
         RateRow row;
         if (parts.size() >= 3) {
@@ -22,13 +19,11 @@ PerDiemRates PerDiemRates::Parse(const QString& text, QStringList* errors)
             row.value = parts[2].trimmed().toDouble(&number);
             row.source = parts.mid(3).join(';').trimmed();
         }
-        if (row.kind.isEmpty() || !row.from.isValid() || !number) {
-            if (errors)
-                errors->append(QString("wiersz %1: %2").arg(i + 1).arg(line));
-            continue;
-        }
+        if (row.kind.isEmpty() || !row.from.isValid() || !number)
+            return false;
         rates.rows_.push_back(row);
-    }
+        return true;
+    });
     std::stable_sort(rates.rows_.begin(), rates.rows_.end(), [](const RateRow& a, const RateRow& b) {
         return a.kind != b.kind ? a.kind < b.kind : a.from < b.from;
     });
