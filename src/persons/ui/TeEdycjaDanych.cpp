@@ -284,16 +284,16 @@ QWidget* TeEdycjaDanych::BuildAddressPage()
     connect(eKonto, &QLineEdit::textEdited, this, &TeEdycjaDanych::AccountEdited);
     connect(eKonto, &QLineEdit::textChanged, this, &TeEdycjaDanych::CheckNumbers);
     QLineEdit* eBank = AddEdit(&D::Bank, "eBank");
-    // A bank's full name is long: the field has the row's whole width with its link below, shows the
-    // name from its beginning and the whole of it as its tooltip.
+    // A bank's full name is long: the field shows it from its beginning and the whole of it as its
+    // tooltip.
     connect(eBank, &QLineEdit::textChanged, eBank, [eBank](const QString& text) { eBank->setToolTip(text); });
     auto* bankRow = new QWidget;
-    auto* bankLayout = new QVBoxLayout(bankRow);
+    auto* bankLayout = new QHBoxLayout(bankRow);
     bankLayout->setContentsMargins(0, 0, 0, 0);
-    bankLayout->addWidget(eBank);
+    bankLayout->addWidget(eBank, 1);
     auto* ustaw = Link("Ustaw automatycznie", "lbUstawBank");
     connect(ustaw, &QLabel::linkActivated, this, [this] { RunGuarded([this] { SetBankAutomatically(); }); });
-    bankLayout->addWidget(ustaw, 0, Qt::AlignRight);
+    bankLayout->addWidget(ustaw);
     right->addRow("Konto:", eKonto);
     right->addRow("Bank:", bankRow);
 
