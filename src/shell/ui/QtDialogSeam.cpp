@@ -1,5 +1,6 @@
 #include "shell/ui/QtDialogSeam.h"
 
+#include "platform/FileDialogFolders.h"
 #include "shell/ui/TeZunInputBox.h"
 #include "shell/ui/TeZunMessageListBox.h"
 #include "shell/ui/TeZunWarningDialog.h"
@@ -15,9 +16,8 @@ QWidget* Owner() { return QApplication::activeWindow(); }
 
 QString StartPath(const FileDialogRequest& request)
 {
-    if (request.fileName.isEmpty())
-        return request.folder;
-    return request.folder.isEmpty() ? request.fileName : QDir(request.folder).filePath(request.fileName);
+    const QString folder = FileDialogFolder(request.folder);
+    return request.fileName.isEmpty() ? folder : QDir(folder).filePath(request.fileName);
 }
 }  // namespace
 
@@ -84,7 +84,9 @@ QString QtDialogSeam::OpenFileName(const FileDialogRequest& request)
 
 QString QtDialogSeam::SaveFileName(const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(Owner(), request.caption, StartPath(request), request.filter);
+    const QString path = QFileDialog::getSaveFileName(Owner(), request.caption, StartPath(request), request.filter);
+    RememberSavedFile(path);
+    return path;
 }
 
 QString QtDialogSeam::ExistingFolder(const FileDialogRequest& request)
