@@ -50,6 +50,7 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "storage/ZunList.h"
+#include "text/ui/AccessKeys.h"
 #include "text/ui/WindowFit.h"
 #include "trips/TripBase.h"
 #include "trips/ui/TeModulRavavurev.h"
@@ -189,6 +190,7 @@ void WireOnline()
 void InstallModuleWindows()
 {
     InstallWindowFitting();
+    InstallAccessKeys();
     InstallPersonWindows();
     InstallTransferWindows();
     InstallPersonBaseWindows();
