@@ -4,6 +4,12 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+void ShowFieldState(QLineEdit* field, bool accepted, const QString& tooltip)
+{
+    field->setStyleSheet(accepted ? QString() : QString("QLineEdit { background: #ffd8d8; border: 1px solid #c00000; }"));
+    field->setToolTip(tooltip);
+}
+
 void FocusRefusedField(QWidget* window, QWidget* field)
 {
     for (QTabWidget* pages : window->findChildren<QTabWidget*>())

@@ -89,13 +89,8 @@ QString TzunAmountEdit::Refusal() const
 
 void TzunAmountEdit::ShowState()
 {
-    if (HoldsAmount()) {
-        setStyleSheet(QString());
-        setToolTip(QString::fromUtf8(kHint));
-    } else {
-        setStyleSheet("QLineEdit { background: #ffd8d8; border: 1px solid #c00000; }");
-        setToolTip(Refusal());
-    }
+    const bool accepted = HoldsAmount();
+    ShowFieldState(this, accepted, accepted ? QString::fromUtf8(kHint) : Refusal());
 }
 
 TzunAmountEdit* TzunAmountEdit::FirstInvalid(QWidget* window)

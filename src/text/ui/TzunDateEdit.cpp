@@ -60,13 +60,8 @@ bool TzunDateEdit::HoldsDate() const { return ParseTypedDate(text()).state != Ty
 
 void TzunDateEdit::ShowState()
 {
-    if (HoldsDate()) {
-        setStyleSheet(QString());
-        setToolTip(QString::fromUtf8(kHint));
-    } else {
-        setStyleSheet("QLineEdit { background: #ffd8d8; border: 1px solid #c00000; }");
-        setToolTip("To nie jest data. " + QString::fromUtf8(kHint));
-    }
+    const bool accepted = HoldsDate();
+    ShowFieldState(this, accepted, (accepted ? QString() : QString("To nie jest data. ")) + QString::fromUtf8(kHint));
 }
 
 void TzunDateEdit::keyPressEvent(QKeyEvent* event)
