@@ -7,10 +7,12 @@
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/SlipNumbering.h"
+#include "payments/SlipBooks.h"
 #include "payments/ui/PaymentReprints.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonsModule.h"
 #include "platform/Errors.h"
+#include "platform/FileUtils.h"
 #include "platform/RootFolder.h"
 #include "platform/Settings.h"
 #include "printing/PrintJob.h"
@@ -20,10 +22,12 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <QPageSize>
 #include <QFile>
+#include <QProcess>
 
 #include <QtEndian>
 
@@ -453,4 +457,32 @@ TEST_F(CashSlipTest, EveryNameStaysUnderItsOwnLabelOnEveryPaper)
             expectUnder(3, kw ? client : issuer);
         }
     }
+}
+
+// A start after a crash between the two saves of a slip puts the slip into the base that lacks it,
+// says so in the program's log and removes the marker; a marker of a running program is left alone.
+TEST_F(CashSlipTest, AStartAfterAnInterruptedRecordingMendsTheBooks)
+{
+    ASSERT_NE(IssueCashSlip(Slip(false), false), nullptr);
+    // The journal as a crash after the cash report's save leaves it: without the slip.
+    JournalBase().Delete(0);
+    Script().Yes();  // the much smaller journal
+    ASSERT_TRUE(JournalBase().Save());
+    ASSERT_EQ(CashReportBase().Count(), 1);
+    const QString running = DataFolder() + ".zapis-kasowy." + QString::number(QCoreApplication::applicationPid());
+    QFile(running).open(QIODevice::WriteOnly);
+    MendSlipBooksAfterInterruption();
+    EXPECT_EQ(JournalBase().Count(), 0) << "the marker's program still runs: its recording is not over";
+
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile::remove(running);
+    const QString marker = DataFolder() + ".zapis-kasowy." + QString::number(ended.processId());
+    QFile(marker).open(QIODevice::WriteOnly);
+    MendSlipBooksAfterInterruption();
+    ASSERT_EQ(Reread(kJournalBaseKind)->Count(), 1);
+    EXPECT_EQ(Reread(kJournalBaseKind)->GetAs<TDziennikItem>(0)->Number(), "KP/1/2024");
+    EXPECT_TRUE(ProgramLogText().contains("KP/1/2024 był tylko w raporcie kasowym")) << ProgramLogText().toStdString();
+    EXPECT_FALSE(QFile::exists(marker));
 }

@@ -11,6 +11,7 @@
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeNowyPrzelewZUS.h"
 #include "payments/Journal.h"
+#include "payments/SlipBooks.h"
 #include "payments/LateInterest.h"
 #include "payments/PaymentWizardHooks.h"
 #include "payments/TDziennikItem.h"
@@ -80,6 +81,8 @@ void AddModules()
     AddStartupModule("zestaw danych", InitDataSets, StartupPhase::Register);
     AddStartupModule("kopie zapasowe", LoadBackupSettings, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
+    // A slip whose recording a crash interrupted is put into the base that lacks it.
+    AddStartupModule("dokumenty kasowe", MendSlipBooksAfterInterruption, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddStartupModule("odsetki", [] { ShowStatus("Odczytuję stawki odsetek..."); LoadInterestRates(); },
