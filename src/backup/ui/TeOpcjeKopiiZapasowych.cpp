@@ -1,5 +1,6 @@
 #include "backup/ui/TeOpcjeKopiiZapasowych.h"
 
+#include "text/ui/ButtonBox.h"
 #include "backup/BackupSettings.h"
 #include "backup/LargeCopy.h"
 #include "backup/Restore.h"
@@ -60,12 +61,9 @@ TeOpcjeKopiiZapasowych::TeOpcjeKopiiZapasowych(int page, QWidget* parent) : QDia
     close->setObjectName("bZamknij");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{close, QDialogButtonBox::AcceptRole}}));
     RefreshCopies();
 }
 

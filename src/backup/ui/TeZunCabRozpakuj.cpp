@@ -1,5 +1,6 @@
 #include "backup/ui/TeZunCabRozpakuj.h"
 
+#include "text/ui/ButtonBox.h"
 #include "backup/ui/BackupMarkup.h"
 #include "platform/Cabinet.h"
 
@@ -56,8 +57,7 @@ TeZunCabRozpakuj::TeZunCabRozpakuj(const QString& cabinetPath, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(restore);
-    buttons->addWidget(close);
+    buttons->addWidget(ButtonBox({{restore, QDialogButtonBox::AcceptRole}, {close, QDialogButtonBox::RejectRole}}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);

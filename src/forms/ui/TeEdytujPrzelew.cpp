@@ -1,5 +1,6 @@
 #include "forms/ui/TeEdytujPrzelew.h"
 
+#include "text/ui/ButtonBox.h"
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
 #include "forms/ui/TaxEntryPage.h"
@@ -140,13 +141,9 @@ TeEdytujPrzelew::TeEdytujPrzelew(TDziennikItem& entry, Mode mode, QWidget* paren
     auto* cancel = new QPushButton("Anuluj", this);
     connect(ok, &QPushButton::clicked, this, [this] { RunGuarded([this] { Ok(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}));
     payer_->Refill(nullptr);
     recipient_->Refill(nullptr);
     Show();

@@ -1,5 +1,6 @@
 #include "forms/ui/TeNowyPrzelew.h"
 
+#include "text/ui/ButtonBox.h"
 #include "forms/FormTexts.h"
 #include "forms/PrintDispatcher.h"
 #include "forms/TransferChecks.h"
@@ -102,16 +103,12 @@ TeNowyPrzelew::TeNowyPrzelew(const NewTransferPrefill* prefill, QWidget* parent)
     cancel->setObjectName("bAnuluj");
     connect(next_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Next(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { Back(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(next_);
-    buttons->addWidget(cancel);
     auto* body = new QHBoxLayout;
     body->addWidget(tree_);
     body->addWidget(pages_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{next_, QDialogButtonBox::ActionRole}, {cancel, QDialogButtonBox::RejectRole}}));
 
     // Opening: today, the bases' current persons, then the remembered values; a prefilled wizard
     // takes its values over them and remembers nothing.

@@ -1,5 +1,6 @@
 #include "forms/ui/TeNowyPrzelewPodatki.h"
 
+#include "text/ui/ButtonBox.h"
 #include "forms/TaxForms.h"
 #include "forms/ui/TeZamowFormularze.h"
 #include "forms/ui/TransferPartyPage.h"
@@ -127,9 +128,9 @@ TeNowyPrzelewPodatki::TeNowyPrzelewPodatki(QWidget* parent) : QDialog(parent)
     auto* order = FormsOrderLink(this);
     buttons->addWidget(order);
     buttons->addStretch(1);
-    buttons->addWidget(fastEnd);
-    buttons->addWidget(next_);
-    buttons->addWidget(back);
+    buttons->addWidget(ButtonBox({{fastEnd, QDialogButtonBox::ActionRole},
+                                  {next_, QDialogButtonBox::ActionRole},
+                                  {back, QDialogButtonBox::RejectRole}}));
     auto* body = new QHBoxLayout;
     body->addWidget(tree_);
     body->addWidget(pages_, 1);

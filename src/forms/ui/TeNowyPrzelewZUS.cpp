@@ -1,5 +1,6 @@
 #include "forms/ui/TeNowyPrzelewZUS.h"
 
+#include "text/ui/ButtonBox.h"
 #include "forms/ui/TeZamowFormularze.h"
 #include "persons/NumberChecks.h"
 #include "persons/PersonBases.h"
@@ -195,8 +196,7 @@ TeNowyPrzelewZUS::TeNowyPrzelewZUS(QWidget* parent) : QDialog(parent)
     buttons->addWidget(options);
     buttons->addWidget(order);
     buttons->addStretch(1);
-    buttons->addWidget(print);
-    buttons->addWidget(cancel);
+    buttons->addWidget(ButtonBox({{print, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}));
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(forms);

@@ -1,5 +1,6 @@
 #include "forms/ui/TeOpcjePrzelewow.h"
 
+#include "text/ui/ButtonBox.h"
 #include "forms/PaymentPrintOptions.h"
 #include "persons/ui/RunGuarded.h"
 #include "printing/PrinterTestPage.h"
@@ -142,8 +143,7 @@ TeOpcjePrzelewow::TeOpcjePrzelewow(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(test);
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(ButtonBox({{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(buttons);

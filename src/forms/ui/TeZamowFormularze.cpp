@@ -1,5 +1,6 @@
 #include "forms/ui/TeZamowFormularze.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/ui/RunGuarded.h"
 #include "text/MoneyText.h"
 #include "text/ui/WidgetNames.h"
@@ -38,8 +39,7 @@ TeZamowFormularze::TeZamowFormularze(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lbSumaZam_, 1);
-    buttons->addWidget(prepare);
-    buttons->addWidget(cancel);
+    buttons->addWidget(ButtonBox({{prepare, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8("Wybierz rodzaje formularzy i ich ilość:")));
     layout->addLayout(grid);

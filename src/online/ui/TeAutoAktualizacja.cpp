@@ -1,5 +1,6 @@
 #include "online/ui/TeAutoAktualizacja.h"
 
+#include "text/ui/ButtonBox.h"
 #include "backup/LargeCopy.h"
 #include "backup/ui/BackupMarkup.h"
 #include "platform/FileUtils.h"
@@ -63,13 +64,9 @@ TeAutoAktualizacja::TeAutoAktualizacja(const QString& familyKey, QWidget* parent
     pages_->addTab(OptionsPage(), "Wybór opcji");
     pages_->addTab(DownloadPage(), "Aktualizowanie");
     layout->addWidget(pages_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     start_ = Named(new QPushButton("&Start >", this), "bStart");
     auto* close = Named(new QPushButton("Z&amknij", this), "bZamknij");
-    buttons->addWidget(start_);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{start_, QDialogButtonBox::ActionRole}, {close, QDialogButtonBox::RejectRole}}));
     connect(start_, &QPushButton::clicked, this, &TeAutoAktualizacja::Start);
     connect(close, &QPushButton::clicked, this, &TeAutoAktualizacja::reject);
     start_->setDefault(true);

@@ -1,5 +1,6 @@
 #include "online/ui/TeKontaktTechniczny.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "text/MarkupHtml.h"
@@ -71,15 +72,12 @@ TeKontaktTechniczny::TeKontaktTechniczny(const QString& familyKey, const Program
     AddPage(MessagePage(), " Meritum |Treść wiadomości");
     AddPage(AnswerPage(), " Odpowiedź |Jak odpowiemy");
     AddPage(SendPage(), " Wyślij |Wyślij wiadomość");
-    auto* buttons = new QHBoxLayout;
     back_ = Named(new QPushButton("< &Wstecz", this), "bWstecz");
     next_ = Named(new QPushButton("&Dalej >", this), "bDalej");
     auto* close = Named(new QPushButton("Z&amknij", this), "bZamknij");
-    buttons->addStretch(1);
-    buttons->addWidget(back_);
-    buttons->addWidget(next_);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{back_, QDialogButtonBox::ActionRole},
+                                 {next_, QDialogButtonBox::ActionRole},
+                                 {close, QDialogButtonBox::RejectRole}}));
     connect(back_, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(pages_->currentIndex() - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(pages_->currentIndex() + 1); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "payments/ui/TeNowaZbiorowka.h"
 
+#include "text/ui/ButtonBox.h"
 #include "payments/TDziennikItem.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonPicking.h"
@@ -162,13 +163,9 @@ TeNowaZbiorowka::TeNowaZbiorowka(QWidget* parent) : QDialog(parent)
     bDalej_ = new QPushButton("&Dalej >");
     bDalej_->setObjectName("bDalej");
     bDalej_->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(anuluj);
-    buttons->addWidget(bDalej_);
     auto* right = new QVBoxLayout;
     right->addWidget(pages_, 1);
-    right->addLayout(buttons);
+    right->addWidget(ButtonBox({{bDalej_, QDialogButtonBox::ActionRole}, {anuluj, QDialogButtonBox::RejectRole}}));
     auto* main = new QHBoxLayout(this);
     main->addWidget(tree_);
     main->addLayout(right, 1);

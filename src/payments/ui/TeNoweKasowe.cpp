@@ -1,5 +1,6 @@
 #include "payments/ui/TeNoweKasowe.h"
 
+#include "text/ui/ButtonBox.h"
 #include "payments/CashSlips.h"
 #include "payments/PersonCopies.h"
 #include "payments/SlipNumbering.h"
@@ -217,18 +218,15 @@ void TeNoweKasowe::Build()
     operationForm->addRow(cbDrukujDate_, deData_);
     right->addWidget(operation);
 
-    auto* buttons = new QHBoxLayout;
     auto* wydrukuj = new QPushButton("Wydrukuj");
     wydrukuj->setObjectName("bWydrukuj");
     wydrukuj->setDefault(true);
     auto* zapisz = LinkButton("Zapisz, nie drukuj", this);
     zapisz->setObjectName("bZapisz");
     auto* anuluj = LinkButton("Anuluj", this);
-    buttons->addStretch();
-    buttons->addWidget(wydrukuj);
-    buttons->addWidget(zapisz);
-    buttons->addWidget(anuluj);
-    right->addLayout(buttons);
+    right->addWidget(ButtonBox({{wydrukuj, QDialogButtonBox::AcceptRole},
+                                {zapisz, QDialogButtonBox::ActionRole},
+                                {anuluj, QDialogButtonBox::RejectRole}}));
 
     auto* main = new QHBoxLayout(this);
     main->addLayout(left);

@@ -1,5 +1,6 @@
 #include "persons/ui/TeDane.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/Clones.h"
 #include "persons/PersonBaseView.h"
 #include "persons/PersonBases.h"
@@ -93,7 +94,8 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     side->addWidget(AddButton("Usuń zbędne klony", "bKlony", &TeDane::RemoveClones));
     side->addWidget(AddButton("Wyszukaj", "bWyszukaj", &TeDane::Search));
     side->addStretch(1);
-    side->addWidget(AddButton("Zamknij", "bZamknij", &TeDane::CloseWindow));
+    side->addWidget(ButtonBox({{AddButton("Zamknij", "bZamknij", &TeDane::CloseWindow), QDialogButtonBox::RejectRole}},
+                              Qt::Vertical));
 
     // The pop-up menu of the list, and the window's menu.
     QAction* add = AddMenuAction("Nowy", QKeySequence("Ctrl+N"), &TeDane::AddNew);

@@ -1,5 +1,6 @@
 #include "persons/ui/TeEdycjaDanych.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/ContactLinks.h"
 #include "persons/NameCase.h"
 #include "persons/PersonItem.h"
@@ -92,8 +93,7 @@ TeEdycjaDanych::TeEdycjaDanych(Mode mode, bool isNew, QWidget* parent) : QDialog
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(bLitery_);
     bottom->addStretch(1);
-    bottom->addWidget(bAnuluj);
-    bottom->addWidget(bOK);
+    bottom->addWidget(ButtonBox({{bAnuluj, QDialogButtonBox::RejectRole}, {bOK, QDialogButtonBox::AcceptRole}}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildTop());

@@ -1,5 +1,6 @@
 #include "persons/ui/TeEdycjaDanychSkarbowych.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/PersonEditing.h"
 #include "persons/ui/OptionalDateField.h"
 
@@ -59,15 +60,12 @@ TeEdycjaDanychSkarbowych::TeEdycjaDanychSkarbowych(QWidget* parent)
     bOK->setAutoDefault(false);
     connect(bAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(bOK, &QPushButton::clicked, this, &TeEdycjaDanychSkarbowych::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bAnuluj);
-    buttons->addWidget(bOK);
+    auto* buttons = ButtonBox({{bAnuluj, QDialogButtonBox::RejectRole}, {bOK, QDialogButtonBox::AcceptRole}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(520, sizeHint().height());
     Load(TSkarboweDane());
 }

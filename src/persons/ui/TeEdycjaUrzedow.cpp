@@ -1,5 +1,6 @@
 #include "persons/ui/TeEdycjaUrzedow.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/TUrzadSkarbowy.h"
 #include "persons/ui/MarkupListDelegate.h"
 #include "persons/ui/RunGuarded.h"
@@ -169,12 +170,15 @@ QWidget* TeEdycjaUrzedow::TablePage()
     import->setToolTip("Wczytaj urzędy z pliku tekstowego");
     buttons->addWidget(import);
     buttons->addStretch(1);
-    buttons->addWidget(Button("bZastosujZamknij", "Zastosuj zmiany i zamknij", this, [this] {
+    QPushButton* applyAndClose = Button("bZastosujZamknij", "Zastosuj zmiany i zamknij", this, [this] {
         if (ApplyTable())
             accept();
-    }));
-    buttons->addWidget(Button("bZastosujZachowaj", "Zastosuj i zachowaj", this, [this] { ApplyTable(); }));
-    buttons->addWidget(Button("bAnuluj", "Anuluj", this, [this] { reject(); }));
+    });
+    QPushButton* applyAndSave = Button("bZastosujZachowaj", "Zastosuj i zachowaj", this, [this] { ApplyTable(); });
+    QPushButton* cancel = Button("bAnuluj", "Anuluj", this, [this] { reject(); });
+    buttons->addWidget(ButtonBox({{applyAndClose, QDialogButtonBox::AcceptRole},
+                                  {applyAndSave, QDialogButtonBox::ApplyRole},
+                                  {cancel, QDialogButtonBox::RejectRole}}));
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(sgTabela_, 1);

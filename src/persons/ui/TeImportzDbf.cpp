@@ -1,5 +1,6 @@
 #include "persons/ui/TeImportzDbf.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/PersonBases.h"
 #include "persons/PersonPicking.h"
 #include "persons/ui/RunGuarded.h"
@@ -171,11 +172,9 @@ TeImportzDbf::TeImportzDbf(int targetKind, QWidget* parent)
     pages_->addWidget(pola);
     pages_->addWidget(tresc);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bWstecz_);
-    buttons->addWidget(bDalej_);
-    buttons->addWidget(bAnuluj_);
+    auto* buttons = ButtonBox({{bWstecz_, QDialogButtonBox::ActionRole},
+                               {bDalej_, QDialogButtonBox::ActionRole},
+                               {bAnuluj_, QDialogButtonBox::RejectRole}});
     bDalej_->setDefault(true);
     connect(bDalej_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Next(); }); });
     connect(bWstecz_, &QPushButton::clicked, this, [this] { Back(); });
@@ -184,7 +183,7 @@ TeImportzDbf::TeImportzDbf(int targetKind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     UpdateButtons();
 }
 

@@ -1,5 +1,6 @@
 #include "persons/ui/TeModulBazyDanych.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/Banks.h"
 #include "persons/DatabaseTabs.h"
 #include "persons/MergeBase.h"
@@ -94,7 +95,7 @@ TeModulBazyDanych::TeModulBazyDanych(QWidget* parent) : QDialog(parent), tsBazy_
     bottom->addWidget(Button("Zrób kopię zapasową", "bZrobKopie", [] { RunAction(DatabaseEditorAction::MakeBackup, 0); },
                              Installed(DatabaseEditorAction::MakeBackup)));
     bottom->addStretch(1);
-    bottom->addWidget(Button("Zamknij", "bZamknij", [this] { accept(); }));
+    bottom->addWidget(ButtonBox({{Button("Zamknij", "bZamknij", [this] { accept(); }), QDialogButtonBox::AcceptRole}}));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);

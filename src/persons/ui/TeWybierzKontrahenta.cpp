@@ -1,5 +1,6 @@
 #include "persons/ui/TeWybierzKontrahenta.h"
 
+#include "text/ui/ButtonBox.h"
 #include "persons/PersonLists.h"
 #include "persons/PersonPicking.h"
 #include "persons/ui/MarkupListDelegate.h"
@@ -102,8 +103,7 @@ TeWybierzKontrahenta::TeWybierzKontrahenta(PersonPicker& picker, QWidget* parent
     buttons->addWidget(bEdycja_);
     buttons->addWidget(bDodaj);
     buttons->addStretch(1);
-    buttons->addWidget(bOK);
-    buttons->addWidget(bAnuluj);
+    buttons->addWidget(ButtonBox({{bOK, QDialogButtonBox::AcceptRole}, {bAnuluj, QDialogButtonBox::RejectRole}}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

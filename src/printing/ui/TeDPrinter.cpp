@@ -1,5 +1,6 @@
 #include "printing/ui/TeDPrinter.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
@@ -77,7 +78,7 @@ TeDPrinter::TeDPrinter(PreviewDocument& document, QWidget* parent) : QDialog(par
     bar->addSpacing(16);
     bar->addWidget(zoomList_);
     bar->addStretch();
-    bar->addWidget(close);
+    bar->addWidget(ButtonBox({{close, QDialogButtonBox::RejectRole}}));
 
     area_ = new QScrollArea(this);
     area_->setObjectName("sbStrona");

@@ -1,4 +1,5 @@
 #include "printing/ui/TeDrukowanieKopert.h"
+#include "text/ui/ButtonBox.h"
 #include "persons/ui/RunGuarded.h"
 #include "text/ui/WidgetNames.h"
 
@@ -255,8 +256,7 @@ TeDrukowanieKopert::TeDrukowanieKopert(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(bUstawienia);
     buttons->addStretch();
-    buttons->addWidget(bAnuluj);
-    buttons->addWidget(bDrukuj);
+    buttons->addWidget(ButtonBox({{bAnuluj, QDialogButtonBox::RejectRole}, {bDrukuj, QDialogButtonBox::AcceptRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);

@@ -1,4 +1,5 @@
 #include "printing/ui/TeNowaStronaADresowa.h"
+#include "text/ui/ButtonBox.h"
 #include "persons/ui/RunGuarded.h"
 #include "text/ui/WidgetNames.h"
 
@@ -213,14 +214,10 @@ TeNowaStronaADresowa::TeNowaStronaADresowa(QWidget* parent)
     bDalej_->setDefault(true);
     connect(bDalej_, &QPushButton::clicked, this, [this] { RunGuarded([this] { Forward(); }); });
     connect(bWstecz_, &QPushButton::clicked, this, [this] { Backward(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bWstecz_);
-    buttons->addWidget(bDalej_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{bWstecz_, QDialogButtonBox::ActionRole}, {bDalej_, QDialogButtonBox::ActionRole}}));
 
     FillAddressees(cbAdresat_);
     RestoreControls(kSection, Remembered());

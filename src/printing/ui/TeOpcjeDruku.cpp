@@ -1,4 +1,5 @@
 #include "printing/ui/TeOpcjeDruku.h"
+#include "text/ui/ButtonBox.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -104,13 +105,9 @@ TeOpcjeDruku::TeOpcjeDruku(QWidget* parent) : QDialog(parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton("Anuluj", this);
     cancel->setObjectName("bAnuluj");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    layout->addWidget(ButtonBox({{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}));
     connect(ok, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(italic_, &QCheckBox::toggled, this, [this] { RefreshSamples(); });

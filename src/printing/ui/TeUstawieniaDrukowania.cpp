@@ -1,5 +1,6 @@
 #include "printing/ui/TeUstawieniaDrukowania.h"
 
+#include "text/ui/ButtonBox.h"
 #include "printing/PrintSettingsStore.h"
 
 #include <QGridLayout>
@@ -56,8 +57,7 @@ TeUstawieniaDrukowania::TeUstawieniaDrukowania(const Openers& openers, QWidget* 
     close->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    buttons->addWidget(ButtonBox({{save, QDialogButtonBox::ApplyRole}, {close, QDialogButtonBox::RejectRole}}));
     grid->addLayout(buttons, row, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 360);

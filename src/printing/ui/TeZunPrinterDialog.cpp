@@ -1,5 +1,6 @@
 #include "printing/ui/TeZunPrinterDialog.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Messages.h"
 #include "platform/RootFolder.h"
 #include "printing/PrinterChoice.h"
@@ -87,10 +88,10 @@ TeZunPrinterDialog::TeZunPrinterDialog(const PrinterChoiceRequest& request, QWid
     buttons->addWidget(settings);
     buttons->addWidget(options_);
     buttons->addStretch();
-    buttons->addWidget(print_);
-    buttons->addWidget(preview);
-    buttons->addWidget(pdf);
-    buttons->addWidget(cancel);
+    buttons->addWidget(ButtonBox({{print_, QDialogButtonBox::AcceptRole},
+                                  {preview, QDialogButtonBox::ActionRole},
+                                  {pdf, QDialogButtonBox::ActionRole},
+                                  {cancel, QDialogButtonBox::RejectRole}}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -1,5 +1,6 @@
 #include "shell/ui/TeAbout.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Messages.h"
 #include "shell/AboutInfo.h"
 #include "shell/LauncherActions.h"
@@ -74,7 +75,7 @@ TeAbout::TeAbout(QWidget* parent) : QDialog(parent)
     actions->addWidget(ActionButton(this, "&Kontakt techniczny...", "bKontakt", launcher::kTechnicalContact));
     actions->addWidget(ActionButton(this, "Odinstaluj...", "bUsuwator", launcher::kUninstall));
     actions->addStretch();
-    actions->addWidget(ok);
+    actions->addWidget(ButtonBox({{ok, QDialogButtonBox::AcceptRole}}, Qt::Vertical));
 
     auto* head = new QHBoxLayout;
     head->addWidget(icon, 0, Qt::AlignTop);

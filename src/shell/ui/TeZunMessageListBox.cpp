@@ -1,5 +1,6 @@
 #include "shell/ui/TeZunMessageListBox.h"
 
+#include "text/ui/ButtonBox.h"
 #include "shell/ui/MarkupLabel.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ TeZunMessageListBox::TeZunMessageListBox(const QString& caption, const QString& 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
+    buttons->addWidget(ButtonBox({{ok, QDialogButtonBox::AcceptRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(list, 1);

@@ -1,5 +1,6 @@
 #include "shell/ui/TeZunWarningDialog.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "shell/ui/MarkupLabel.h"
@@ -111,8 +112,7 @@ TeZunWarningDialog::TeZunWarningDialog(const WarningRequest& request, const Warn
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(dontShow_);
     buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    buttons->addWidget(ButtonBox({{ok_, QDialogButtonBox::AcceptRole}, {cancel_, QDialogButtonBox::RejectRole}}));
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top, 1);

@@ -1,5 +1,6 @@
 #include "shell/ui/TzunSelectForm.h"
 
+#include "text/ui/ButtonBox.h"
 #include "platform/Messages.h"
 #include "shell/ui/GuardedCall.h"
 #include "shell/ui/MarkupItemDelegate.h"
@@ -50,8 +51,7 @@ TzunSelectForm::TzunSelectForm(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(search);
     buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    buttons->addWidget(ButtonBox({{ok_, QDialogButtonBox::AcceptRole}, {cancel_, QDialogButtonBox::RejectRole}}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(list_, 1);

@@ -2,9 +2,9 @@
 
 class QWidget;
 
-// Every button, check box and radio button of a window can be reached from the keyboard: one whose
+// Every button, check box, radio button and menu item of a window can be reached from the keyboard: one whose
 // text has no access key ("&") gets the first letter of its text that no other control of the window
-// uses yet (a text with no such letter stays as it is).
+// uses yet, or its first letter when all of them are taken (a text with no letter stays as it is).
 void GiveAccessKeys(QWidget* window);
-// From now on every window gets its access keys when it is first shown.
+// From now on every window gets its access keys when it is first shown, and every menu each time it opens.
 void InstallAccessKeys();
