@@ -185,6 +185,7 @@ void AppendExportLine(const QString& path, const QString& line)
     file.close();
     if (!written)
         RaiseUserError("Nie udało się dopisać zlecenia do pliku " + path);
+    AnnounceSavedFile(path, "Dopisano zlecenie do pliku:");
 }
 
 bool ExportElixirO(const TDziennikItem& entry)

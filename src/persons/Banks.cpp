@@ -17,6 +17,7 @@
 #include "platform/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -174,7 +175,7 @@ bool SaveBankTableAsText(const QList<TBAnk*>& banks)
         RaiseUserError("Nie udało się zapisać pliku " + file);
     output.write(ToCp1250(BankTableLines(banks).join("\r\n") + "\r\n"));
     output.close();
-    Warn("Zapisałem do pliku banki.txt");
+    AnnounceSavedFile(file, "Zapisałem do pliku " + QFileInfo(file).fileName());
     return true;
 }
 

@@ -128,7 +128,10 @@ bool ExportBaseOfTab(const DatabaseTab& tab)
         Dialogs().SaveFileName({tab.exportCaption, DocumentsFolder(), tab.exportName, "pliki tekstowe (*.txt)"});
     if (file.isEmpty())
         return false;
-    return base->ExportToFile(file, '\t');
+    if (!base->ExportToFile(file, '\t'))
+        return false;
+    AnnounceSavedFile(file);
+    return true;
 }
 
 bool ClearBaseOfTab(const DatabaseTab& tab)

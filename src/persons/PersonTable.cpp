@@ -127,6 +127,7 @@ bool WriteFile(const QString& file, const QByteArray& bytes)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         RaiseUserError("Nie udało się zapisać pliku:\r\n" + file + "\r\n" + WriteFailure(file));
+    AnnounceSavedFile(file);
     return true;
 }
 }  // namespace

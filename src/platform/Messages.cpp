@@ -5,6 +5,8 @@
 #include "platform/ProgramState.h"
 #include "platform/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -193,6 +195,14 @@ bool WarnTwoPart(const QString& heading, const QString& body)
 bool WarnWithInfo(const QString& heading, const QString& body, const QString& info)
 {
     return ShowWarning(ApplicationTitle(), heading, body, info, {}, false) == 1;
+}
+
+void AnnounceSavedFile(const QString& path, const QString& heading, const QString& note)
+{
+    QString text = "*" + heading + "\r\n" + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!note.isEmpty())
+        text += "\r\n" + note;
+    Warn(text);
 }
 
 void RaiseUserError(const QString& text)

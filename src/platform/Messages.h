@@ -21,6 +21,9 @@ void ShowError(const ZunError& error);
 bool WarnKeyed(const QString& text, const QString& key, bool keyEnabled = true);
 bool WarnTwoPart(const QString& heading, const QString& body);
 bool WarnWithInfo(const QString& heading, const QString& body, const QString& info);
+// Tells the user where a file they asked for now is ("Zapisano plik:" and its full path, or the
+// heading given), with a note below when there is one.
+void AnnounceSavedFile(const QString& path, const QString& heading = "Zapisano plik:", const QString& note = {});
 
 [[noreturn]] void RaiseUserError(const QString& text);
 [[noreturn]] void RaiseInternalError(const QString& what);

@@ -37,6 +37,9 @@ struct JobState {
     QString pdfPath;
     bool pdfLandscape = false;
     QStringList pdfFiles;
+    // A PDF the user chose to save: named to them when it is written, with the copies asked for.
+    QString chosenPdf;
+    int copiesAsked = 1;
     bool offerLandscape = false;  // for the next job only
     // The paper scope of envelope jobs.
     bool paperScope = false;
@@ -125,6 +128,7 @@ bool StartJob(const QString& title, const PrinterChoice& choice)
                                 : QString("Drukarka nie przyjęła zadania.")));
         }
         j.target = std::move(target);
+        j.chosenPdf = choice.action == PrinterChoice::Action::SavePdf && !j.pdfScope ? choice.pdfPath : QString();
         CurrentGeometry() = ComputePageGeometry(j.target->Metrics(), PolicyOfJob());
         j.canvas = Canvas(j.target->Painter(), j.target->Device());
         j.target->Painter()->setRenderHint(QPainter::Antialiasing, false);
@@ -252,6 +256,13 @@ bool EndDocument()
         j.canvas = Canvas();
         j.target->Finish();
         j.jobPrinted = true;
+        if (!j.chosenPdf.isEmpty()) {
+            const QString note = j.copiesAsked > 1 ? QString("Dokument ma %1 egz., a plik PDF zawiera jeden egzemplarz: "
+                                                             "wydrukuj plik tyle razy, ile egzemplarzy potrzeba.")
+                                                         .arg(j.copiesAsked)
+                                                   : QString();
+            AnnounceSavedFile(std::exchange(j.chosenPdf, QString()), "Zapisano plik PDF:", note);
+        }
     }
     SetProgramCursor(0);
     return true;
@@ -269,6 +280,7 @@ void AbandonDocument()
     if (j.target && j.target->IsActive())
         j.target->Finish();
     j.target.reset();
+    j.chosenPdf.clear();
     j.jobPrinted = false;
     SetProgramCursor(0);
 }
@@ -277,7 +289,14 @@ void PrintCopies(int copies, const std::function<void()>& printOne)
 {
     JobState& j = Job();
     const bool noQuestions = j.pdfScope || j.batchPrinting;
-    printOne();
+    j.copiesAsked = copies;
+    try {
+        printOne();
+    } catch (...) {
+        j.copiesAsked = 1;
+        throw;
+    }
+    j.copiesAsked = 1;
     if (copies <= 1)
         return;
     if (noQuestions) {

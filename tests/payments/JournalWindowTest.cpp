@@ -210,8 +210,8 @@ TEST_F(JournalWindow, SaveToFileWritesTheFullTextsInTheChosenFormat)
     const QString file = CurrentTestRoot().File("dziennik");
     CurrentTestRoot().Dialogs().Answer(file);
     Action(window, "miZachowaj")->trigger();
-    const auto& shown = CurrentTestRoot().Dialogs().History().last();
-    EXPECT_EQ(shown.caption, "Wybierz format zapisu...");
+    EXPECT_EQ(CurrentTestRoot().Dialogs().LastOf("save").caption, "Wybierz format zapisu...");
+    EXPECT_EQ(CurrentTestRoot().Dialogs().LastText(), "<b>Zapisano plik:</b><br>   " + file + ".txt");
     QFile written(file + ".txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the default extension is txt";
     const QString text = FromCp1250(written.readAll());

@@ -177,6 +177,7 @@ TEST(TransferExportTest, ExportsAskForTheFileAndTheKey)
     Script().Answer(RootFolder() + "/zlecenia.xir");
     EXPECT_TRUE(ExportElixirO(Order()));
     EXPECT_EQ(ReadAll(RootFolder() + "/zlecenia.xir"), ToCp1250(kOrdinaryElixir) + "\r\n");
+    EXPECT_EQ(Script().LastText(), "<b>Dopisano zlecenie do pliku:</b><br>   " + RootFolder() + "/zlecenia.xir");
 
     Script().Answer(QString("1a2-3")).Answer(path);
     EXPECT_TRUE(ExportVideoTel(Order()));
@@ -186,7 +187,7 @@ TEST(TransferExportTest, ExportsAskForTheFileAndTheKey)
     ASSERT_NE(key, Script().History().end());
     EXPECT_EQ(key->caption, QString::fromUtf8("Podaj klucz (liczba całkowita)"));
     EXPECT_EQ(key->input.prompt, "Faktura 1/2024");
-    EXPECT_EQ(Script().History().last().caption, "Plik VideoTel");
+    EXPECT_EQ(Script().LastOf("save").caption, "Plik VideoTel");
     // A refused order asks nothing.
     Script().Clear();
     TDziennikItem refused = Order();

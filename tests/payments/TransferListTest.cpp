@@ -310,7 +310,8 @@ TEST_F(TransferListTest, PrintedListIsLandscapeAndThePrinterComesBackToPortrait)
     choice.landscape = true;
     Script().Answer(choice);
     PrintTransferList(TransferListGrid(l, today_), TransferListSummary(l), today_);
-    EXPECT_TRUE(Script().History().last().printer.landscape);
+    EXPECT_TRUE(Script().LastOf("printer").printer.landscape);
+    EXPECT_EQ(Script().LastText(), "<b>Zapisano plik PDF:</b><br>   " + pdf);
     EXPECT_FALSE(LastPrinterChoice().landscape);
     QProcess text;
     text.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});

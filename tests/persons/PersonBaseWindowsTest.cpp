@@ -11,6 +11,7 @@
 #include "persons/ui/TeModulBazyDanych.h"
 #include "storage/ZunItem.h"
 
+#include <QTextBrowser>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -71,7 +72,7 @@ TEST_F(PersonBaseWindows, ShowsSelectsAndSearches)
     EXPECT_EQ(window.StatusLabel()->text(), "element 3 z 3");
     EXPECT_EQ(table->item(1, 0)->background().color(), QColor(255, 255, 160));
     EXPECT_TRUE(table->item(1, 0)->text().endsWith("<br><b>· domyślny »</b>"));
-    EXPECT_TRUE(window.DetailsLabel()->text().contains("Gdynia"));
+    EXPECT_TRUE(window.Details()->toPlainText().contains("Gdynia"));
 
     table->setCurrentCell(0, 0);
     EXPECT_EQ(CurrentUser(), users_->Get(0));

@@ -59,7 +59,7 @@ TEST_F(Windows, BankBaseWindow)
     const QString file = CurrentTestRoot().File("banki.txt");
     Script().Answer(file);
     window.findChild<QAction*>("mZapiszTekst")->trigger();
-    EXPECT_EQ(Script().LastText(), "Zapisałem do pliku banki.txt");
+    EXPECT_EQ(Script().LastText(), "<b>Zapisałem do pliku banki.txt</b><br>   " + file);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().count("\r\n"), 2);   // the titles and the one bank listed

@@ -38,6 +38,14 @@ QStringList ScriptedDialogs::Texts() const
 
 QString ScriptedDialogs::LastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
 
+ScriptedDialogs::Shown ScriptedDialogs::LastOf(const QString& kind) const
+{
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if (it->kind == kind)
+            return *it;
+    return {};
+}
+
 WarningAnswer ScriptedDialogs::ShowWarning(const WarningRequest& request, const WarningLayout& layout)
 {
     Shown s;

@@ -39,6 +39,8 @@ public:
     const QList<Shown>& History() const { return shown_; }
     QStringList Texts() const;          // the text of every dialog shown, in order
     QString LastText() const;
+    // The last dialog of a kind ("printer", "save"...); an empty one when there was none.
+    Shown LastOf(const QString& kind) const;
     int PendingAnswers() const { return int(answers_.size()); }
     void Clear() { shown_.clear(); answers_.clear(); }
 

@@ -183,7 +183,7 @@ TEST_F(NewTripTest, CreatePrintsTheOrderRecordsTheTripAndMovesTheCounterOn)
         ASSERT_NE(dialog.Created(), nullptr);
         EXPECT_EQ(CurrentTrip(), dialog.Created());
     }
-    EXPECT_EQ(Script().History().last().kind, "printer");
+    EXPECT_EQ(Script().LastText(), "<b>Zapisano plik PDF:</b><br>   " + pdf);
     EXPECT_TRUE(PdfLayoutText(pdf).contains("Polecenie wyjazdu służbowego nr DEL/7/2002"));
 
     // In the trip base file at once, with every value of the dialog and the persons' copies.

@@ -221,13 +221,19 @@ TEST(TripDocuments, ZeroCopiesBecomeOneAndACopySavedAsPdfIsMadeOnce)
     EXPECT_EQ(trip->IleKopii(), 1);
     EXPECT_EQ(PrinterTitles(), QStringList({"Delegacja "}));
 
-    // Two copies into a PDF file: one question, one file (a file needs no copies).
+    EXPECT_EQ(Script().LastText(), "<b>Zapisano plik PDF:</b><br>   " + CurrentTestRoot().File("order.pdf"));
+
+    // Two copies into a PDF file: one question, one file (a file needs no copies), and the user is
+    // told why there is one copy in it.
     Script().Clear();
     trip->SetIleKopii(2);
     Script().Answer(SaveAs(CurrentTestRoot().File("s1.pdf")));
     EXPECT_TRUE(trip->PrintSettlement());
     EXPECT_EQ(PrinterTitles(), QStringList({"Rozliczenie "}));
     EXPECT_TRUE(QFile::exists(CurrentTestRoot().File("s1.pdf")));
+    EXPECT_EQ(Script().LastText(), "<b>Zapisano plik PDF:</b><br>   " + CurrentTestRoot().File("s1.pdf") +
+                                       "<br>Dokument ma 2 egz., a plik PDF zawiera jeden egzemplarz: wydrukuj plik tyle "
+                                       "razy, ile egzemplarzy potrzeba.");
 }
 
 TEST(TripDocuments, EveryCopyIsAJobOfItsOwnInAPdfScope)

@@ -233,8 +233,7 @@ TEST_F(TripBaseTest, PrintedListIsALandscapeTableOfTheGrid)
     choice.landscape = true;
     Script().Answer(choice);
     window.Action("bDrukujWykaz")->trigger();
-    ASSERT_EQ(Script().History().last().kind, "printer");
-    EXPECT_TRUE(Script().History().last().printer.landscape);
+    EXPECT_TRUE(Script().LastOf("printer").printer.landscape);
     EXPECT_FALSE(LastPrinterChoice().landscape);  // back to portrait for the next document
     EXPECT_TRUE(PdfPageSize(pdf).contains("842 x 595")) << PdfPageSize(pdf).toStdString();
     const QString text = PdfLayoutText(pdf);

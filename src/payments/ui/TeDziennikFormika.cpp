@@ -351,6 +351,7 @@ void TeDziennikFormika::SaveToFile()
     // The file always carries the full texts, whatever the list shows.
     if (!WriteJournalExport(fileName, JournalGrid(model_->Listing(), false)))
         RaiseUserError("Nie udało się zapisać pliku:\r\n" + fileName);
+    AnnounceSavedFile(fileName);
 }
 
 

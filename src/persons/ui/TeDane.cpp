@@ -21,9 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +31,7 @@ const QColor kDefaultRowColour(255, 255, 160);
 }  // namespace
 
 TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
-    : QDialog(parent), list_(list), sgDane_(new QTableWidget), lbStatus_(new QLabel), lbSzczegoly_(new QLabel)
+    : QDialog(parent), list_(list), sgDane_(new QTableWidget), lbStatus_(new QLabel), lbSzczegoly_(new QTextBrowser)
 {
     setObjectName("eDane");
     setWindowTitle(caption + "...");
@@ -52,17 +52,11 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     connect(sgDane_, &QTableWidget::cellDoubleClicked, this, [this] { Guarded(&TeDane::Edit); });
 
     lbStatus_->setObjectName("lbStatus");
+    // A text browser scrolls to the last line of a long record, which a wrapped label in a scroll
+    // area does not always do.
     lbSzczegoly_->setObjectName("lbSzczegoly");
-    lbSzczegoly_->setTextFormat(Qt::RichText);
-    lbSzczegoly_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbSzczegoly_->setWordWrap(true);
-    lbSzczegoly_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     lbSzczegoly_->setOpenExternalLinks(true);
-    lbSzczegoly_->setMargin(6);
-    auto* details = new QScrollArea;
-    details->setWidget(lbSzczegoly_);
-    details->setWidgetResizable(true);
-    details->setFixedHeight(150);
+    lbSzczegoly_->setFixedHeight(150);
 
     // The side panel.
     auto* side = new QVBoxLayout;
@@ -122,7 +116,7 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(sgDane_, 1);
     left->addWidget(lbStatus_);
-    left->addWidget(details);
+    left->addWidget(lbSzczegoly_);
     auto* layout = new QHBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(left, 1);
@@ -202,7 +196,7 @@ void TeDane::Selected()
     const int row = SelectedRow();
     auto* person = row >= 0 ? list_.GetAs<tZunItem>(row) : nullptr;
     lbStatus_->setText(PersonStatusText(row + 1, list_.Count()));
-    lbSzczegoly_->setText(MarkupToRichText(PersonDetailsText(person)));
+    lbSzczegoly_->setHtml(MarkupToRichText(PersonDetailsText(person)));
     if (!person)
         return;
     if (&list_ == UsersBase())

@@ -4,6 +4,7 @@
 
 class QAction;
 class QLabel;
+class QTextBrowser;
 class QPushButton;
 class QTableWidget;
 class tZunItem;
@@ -19,7 +20,7 @@ public:
 
     QTableWidget* Table() const { return sgDane_; }
     QLabel* StatusLabel() const { return lbStatus_; }
-    QLabel* DetailsLabel() const { return lbSzczegoly_; }
+    QTextBrowser* Details() const { return lbSzczegoly_; }
     int SelectedRow() const;
     void SelectRow(int row);
     void Rebuild();
@@ -51,7 +52,7 @@ private:
     tZunList& list_;
     QTableWidget* sgDane_;
     QLabel* lbStatus_;
-    QLabel* lbSzczegoly_;
+    QTextBrowser* lbSzczegoly_;
     bool closedNormally_ = false;
 };
 

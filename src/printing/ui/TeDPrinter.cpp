@@ -178,6 +178,8 @@ void TeDPrinter::SaveVector()
         return;
     if (!document_.SaveVector(path))
         Warn("Nie udało się zapisać pliku " + path);
+    else
+        AnnounceSavedFile(path);
 }
 
 void TeDPrinter::SaveBitmap()
@@ -189,6 +191,8 @@ void TeDPrinter::SaveBitmap()
     CursorScope busy(-1);
     if (!document_.SaveBitmap(path, page_->size()))
         Warn("Nie udało się zapisać pliku " + path);
+    else
+        AnnounceSavedFile(path);
 }
 
 void TeDPrinter::PrintFromPreview()
