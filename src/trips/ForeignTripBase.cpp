@@ -47,7 +47,8 @@ tZunList* ForeignTripBaseIfAny()
 {
     if (tZunList* opened = FindOpenBase(kForeignTripBaseKind))
         return opened;
-    if (!QFileInfo::exists(ResolveBasePath(kForeignTripBaseKind, QString(), false)))
+    // Only looked for, nothing remembered: domestic work leaves the foreign base's settings alone.
+    if (!QFileInfo::exists(RememberedBasePath(kForeignTripBaseKind, QString())))
         return nullptr;
     return &ForeignTripBase();
 }
