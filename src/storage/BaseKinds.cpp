@@ -39,6 +39,7 @@ const std::array<BaseKindInfo, kBaseKindCount>& Kinds()
         set(29, "tts_Zbiorowka", "zbiorówka.dat", false, "Zbiorówka przelewów");
         set(32, "tts_TypowiKontrahenci", "Typowi kontrahenci.dat", true, "Typowi kontrahenci");
         set(33, "tts_Ravavurev", "Rivazedur.dat", false, "Delegacje krajowe");
+        set(34, "tts_DelegacjeZagraniczne", "Delegacje zagraniczne.dat", false, "Delegacje zagraniczne");
         set(41, "tts_Miasta", "Miasta.dat", true, "Miasta");
         set(42, "tts_Male_Banki", "Oddzialy.dat", true, "Oddziały banków");
         set(43, "tts_StaleTrasy", "Stałe trasy.dat", false, "Stałe trasy");

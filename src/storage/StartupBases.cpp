@@ -24,6 +24,9 @@ struct Step {
     std::vector<int> kinds;
     quint16 recordClass;
     const char* configuredName = nullptr;  // file name in the program's data folder
+    // A base new in this version: its missing file is created without asking, as in a fresh root
+    // (an office that never had such a base has nothing to look for).
+    bool createdSilently = false;
 };
 
 struct Module {
@@ -43,7 +46,7 @@ const std::vector<Module>& Modules()
         {false, {{"Odczytuję bazę banków...", {24}, 32071, "banki.dat"}, {nullptr, {42}, 32095, "oddzialy.dat"}}},
         {false, {{"Odczytuję bazę urzędów skarbowych...", {25}, 2503}}},
         {true, {{"Odczytuję bazę kodów pocztowych...", {9, 41}, 4052}}},
-        {true, {{"Odczytuję delegacje...", {33}, 10250}}},
+        {true, {{"Odczytuję delegacje...", {33}, 10250}, {nullptr, {34}, 10251, nullptr, true}}},
     };
     return modules;
 }
@@ -98,6 +101,7 @@ void OpenStartupBases()
                     continue;
                 QString fileName = step.configuredName ? ProgramFolderPath() + step.configuredName : QString();
                 std::unique_ptr<tZunList> base = MakeBaseList(kind);
+                const SilentCreationScope silentNew(step.createdSilently);
                 base->OpenBase(kind, fileName);
                 Store().push_back(std::move(base));
             }

@@ -14,7 +14,9 @@
 #include "text/DateText.h"
 #include "text/DocumentNumber.h"
 #include "text/MoneyText.h"
+#include "trips/ForeignTripBase.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripBase.h"
 #include "trips/TripJournal.h"
 #include "payments/Journal.h"
@@ -144,14 +146,28 @@ void ApplyEmployee(NewTripForm& form, tZunItem* employee)
 
 int NextFreeTripCounter(const NewTripForm& form)
 {
+    // Domestic and foreign trips are numbered in one register.
     const int year = DateOfValue(form.dataWystawienia).year();
     int highest = 0;
+    auto consider = [&](const QString& number, double issued) {
+        if (DateOfValue(issued).year() == year)
+            highest = std::max(highest, CounterOfDocumentNumber(number, form.numerPrzed, form.numerPo, issued));
+    };
     tZunList& trips = TripBase();
     for (int k = 0; k < trips.Count(); ++k)
-        if (const auto* trip = trips.ViewAs<TDelegacja>(k); trip && DateOfValue(trip->DataWystawienia()).year() == year)
-            highest = std::max(highest, CounterOfDocumentNumber(trip->Numer(), form.numerPrzed, form.numerPo,
-                                                                trip->DataWystawienia()));
+        if (const auto* trip = trips.ViewAs<TDelegacja>(k))
+            consider(trip->Numer(), trip->DataWystawienia());
+    if (tZunList* foreign = ForeignTripBaseIfAny())
+        for (const TDelegacjaZagraniczna* trip : ForeignTripsOf(*foreign))
+            consider(trip->Numer, trip->DataWystawienia);
     return highest + 1;
+}
+
+void MoveTripCounterOn(NewTripForm& form)
+{
+    form.numer += 1;
+    // The counter is kept at once, so a number is never given twice even if the dialog goes down.
+    WriteSettingInt(kFormSection, "ceNumer.Value", form.numer);
 }
 
 TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
@@ -163,7 +179,7 @@ TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZu
         RaiseUserError("Wybierz lub utwórz nowego kontrahenta - pracownika.");
     // The trip is numbered, printed and saved by one writer at a time: a number another writer gave
     // since the form was filled is not given again.
-    BaseChange change({&TripBase(), &JournalBase(), &PlanBase(), &CashReportBase()});
+    BaseChange change({&TripBase(), ForeignTripBaseIfAny(), &JournalBase(), &PlanBase(), &CashReportBase()});
     form.numer = std::max(form.numer, NextFreeTripCounter(form));
     const QString number = form.DocumentNumber();
     // Refused before anything is printed: an order on paper with no trip behind it helps nobody.
@@ -208,8 +224,6 @@ TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZu
         RaiseUserError("Nie udało się zapisać delegacji " + number + ".\r\n" + LastStorageError());
     FaultPoint("trip-saved");
     RecordTripInJournal(*added, form.nieDrukuj);
-    form.numer += 1;
-    // The counter is kept at once, so a number is never given twice even if the dialog goes down.
-    WriteSettingInt(kFormSection, "ceNumer.Value", form.numer);
+    MoveTripCounterOn(form);
     return added;
 }

@@ -65,7 +65,10 @@ void ApplyEmployee(NewTripForm& form, tZunItem* employee);
 // printer choice ends it with the print engine's abort error, likewise recording nothing.
 // printOrder prints the order and answers whether it reached the printer (none: PrintOrder).
 using OrderPrinter = std::function<bool(TDelegacja& trip)>;
-// The first counter that no trip dated in the form's year holds by the form's number patterns.
+// The first counter that no trip, domestic or foreign, dated in the form's year holds by the form's
+// number patterns.
 int NextFreeTripCounter(const NewTripForm& form);
+// After a trip was made: the form's counter one on, and kept at once.
+void MoveTripCounterOn(NewTripForm& form);
 TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
                           const OrderPrinter& printOrder = {});

@@ -5,6 +5,7 @@
 #include "storage/RecordClasses.h"
 #include "storage/StartupBases.h"
 #include "storage/ZunList.h"
+#include "trips/ForeignTripBase.h"
 #include "trips/TDelegacja.h"
 #include "trips/TripTitles.h"
 
@@ -15,6 +16,7 @@ void RegisterTripsModule()
     if (!IsRecordClassRegistered(TDelegacja::kTypeNumber))
         RegisterRecordClass(TDelegacja::kTypeNumber, "TDelegacja", [] { return std::make_unique<TDelegacja>(); },
                             true);
+    RegisterForeignTripClass();
     // The current trip never outlives its place in a base: deleted, replaced or freed with the
     // whole base, it stops being current.
     static const int observer = AddItemRemovalObserver([](tZunList&, ZunPersistent* item) {

@@ -56,24 +56,9 @@ QString SummaryRow(const QString& label, const QString& amount)
     return "||<p align=\"alRight\">" + label + "|<right>" + amount;
 }
 
-// The checking lines of the customary settlement form, each with room for a date and a signature.
-QString CheckingLines()
-{
-    const QString signature = "<br><br><opisfont>data ..................    podpis ..............................<textfont><br><br>";
-    return "Załączam ...... dowodów" + signature + "Sprawdzono pod względem merytorycznym" + signature
-           + "Sprawdzono pod względem formalnym i rachunkowym" + signature;
-}
+}  // namespace
 
-// The balance of the settlement in words: what the employee is paid or gives back.
-QString BalanceInWords(const TDelegacja& trip)
-{
-    const bool returns = !trip.DoZwrotu().IsZero();
-    const Money amount = returns ? trip.DoZwrotu() : trip.DoWyplaty();
-    return QString(returns ? "Do zwrotu: " : "Do wypłaty: ") + "<b>" + MoneyText(amount) + "</b><br><opisfont>słownie: "
-           + AmountInWords(amount) + "<textfont><br><br>";
-}
-
-void SetCommonLayout(TableDocument& doc)
+void SetTripDocumentLayout(TableDocument& doc)
 {
     doc.HeaderRowInCaptionFont = true;
     doc.LastRowInCaptionFont = false;
@@ -85,7 +70,22 @@ void SetCommonLayout(TableDocument& doc)
     doc.CellPaddingX = 10;
     doc.CellPaddingY = 5;
 }
-}  // namespace
+// The checking lines of the customary settlement form, each with room for a date and a signature.
+QString CheckingLines()
+{
+    const QString signature = "<br><br><opisfont>data ..................    podpis ..............................<textfont><br><br>";
+    return "Załączam ...... dowodów" + signature + "Sprawdzono pod względem merytorycznym" + signature
+           + "Sprawdzono pod względem formalnym i rachunkowym" + signature;
+}
+
+// The balance of the settlement in words: what the employee is paid or gives back.
+QString BalanceInWords(Money doWyplaty, Money doZwrotu)
+{
+    const bool returns = !doZwrotu.IsZero();
+    const Money amount = returns ? doZwrotu : doWyplaty;
+    return QString(returns ? "Do zwrotu: " : "Do wypłaty: ") + "<b>" + MoneyText(amount) + "</b><br><opisfont>słownie: "
+           + AmountInWords(amount) + "<textfont><br><br>";
+}
 
 QString DelegowanyBlock(const TDelegacja& trip)
 {
@@ -119,7 +119,7 @@ TableDocument TripOrderDocument(const TDelegacja& trip)
                     + "<br><right><i>" + EmployeeName(trip) + "</i><br><left><br>Sumę rozliczenia otrzymałem:<br>"
                     + "<br><right><opisfont>(podpis pracownika jeśli wypłata,<br>" + "podpis kasjera jeśli zwrot)<br>";
     doc.LowerLeftPercent = 60;
-    SetCommonLayout(doc);
+    SetTripDocumentLayout(doc);
     return doc;
 }
 
@@ -160,24 +160,32 @@ TableDocument TripSettlementDocument(const TDelegacja& trip)
     doc.NoBorderCells.insert({3, 11});
 
     doc.LowerLeft = CheckingLines();
-    doc.LowerRight = BalanceInWords(trip)
+    doc.LowerRight = BalanceInWords(trip.DoWyplaty(), trip.DoZwrotu())
                      + "Sumę rozliczenia otrzymałem:<br><br><right><opisfont>(podpis pracownika jeśli wypłata,<br>"
                        "podpis kasjera jeśli zwrot)<br>";
     doc.LowerLeftPercent = 60;  // room for the checking lines on one line each
     // The departure and arrival columns take the widest date of a leg on one line.
     doc.ColumnPercents = {30, 30};
-    SetCommonLayout(doc);
+    SetTripDocumentLayout(doc);
     return doc;
+}
+
+bool PrintDocumentCopies(qint32& copies, const TableDocument& document, const QString& jobTitle)
+{
+    if (copies <= 0)
+        copies = 1;
+    PrintCopies(copies, [&] { PrintTableDocument(document, jobTitle); });
+    SetPrinterPortrait();
+    RestoreDefaultCursor();
+    return JobPrinted();
 }
 
 bool PrintTripDocument(TDelegacja& trip, const TableDocument& document, const QString& jobTitle)
 {
     if (trip.IleKopii() <= 0)
         trip.SetIleKopii(1);
-    PrintCopies(trip.IleKopii(), [&] { PrintTableDocument(document, jobTitle); });
-    SetPrinterPortrait();
-    RestoreDefaultCursor();
-    return JobPrinted();
+    qint32 copies = trip.IleKopii();
+    return PrintDocumentCopies(copies, document, jobTitle);
 }
 
 bool TDelegacja::PrintOrder() { return PrintTripDocument(*this, TripOrderDocument(*this), "Delegacja " + Numer()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "printing/TableDocument.h"
+#include "text/Money.h"
 
 class TDelegacja;
 
@@ -19,3 +20,15 @@ QString DelegowanyBlock(const TDelegacja& trip);
 // True when the last copy really reached the printer. A cancelled printer choice raises the print
 // engine's abort error and stops the remaining copies.
 bool PrintTripDocument(TDelegacja& trip, const TableDocument& document, const QString& jobTitle);
+
+// Prints copies of a document (below 1: one, and copies set to 1), each a job of its own; then the
+// cursor goes back to normal. True when the last copy really reached the printer.
+bool PrintDocumentCopies(qint32& copies, const TableDocument& document, const QString& jobTitle);
+
+// The parts both kinds of settlement share: the checking lines with room for dates and signatures,
+// and the balance in words ("Do wypłaty: ..." or "Do zwrotu: ...").
+QString CheckingLines();
+// The fonts, rules, letterhead and padding of the trip documents; the third column stretches, the
+// fourth keeps its width.
+void SetTripDocumentLayout(TableDocument& doc);
+QString BalanceInWords(Money doWyplaty, Money doZwrotu);

@@ -8,6 +8,7 @@
 #include "text/DateText.h"
 #include "text/MoneyText.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripTitles.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr TripPayment kAllPayments[] = {TripPayment::TransferAdvance, TripPaymen
 
 // What each operation pays, what it says when there is nothing to pay and how its title begins.
 struct Rule {
-    Money (TDelegacja::*amount)() const;
+    Money TripPaymentSubject::*amount;
     const char* zeroMessage;
     const char* titlePrefix;
     bool kw;
@@ -41,29 +42,29 @@ Rule RuleOf(TripPayment payment)
 {
     switch (payment) {
     case TripPayment::TransferAdvance:
-        return {&TDelegacja::ZaliczkaUdzielona, "Nie ma zaliczki do wypłaty w tej delegacji!", "", false};
+        return {&TripPaymentSubject::advance, "Nie ma zaliczki do wypłaty w tej delegacji!", "", false};
     case TripPayment::TransferRefund:
-        return {&TDelegacja::DoWyplaty, "Nie ma zwrotu kosztów w tej delegacji!", "zwrot kosztów ", false};
+        return {&TripPaymentSubject::doWyplaty, "Nie ma zwrotu kosztów w tej delegacji!", "zwrot kosztów ", false};
     case TripPayment::SlipReturnOfAdvance:
-        return {&TDelegacja::DoZwrotu, "Nie ma zaliczki do zwrotu w tej delegacji!", "zwrot zaliczki ", false};
+        return {&TripPaymentSubject::doZwrotu, "Nie ma zaliczki do zwrotu w tej delegacji!", "zwrot zaliczki ", false};
     case TripPayment::SlipPayoutOfAdvance:
-        return {&TDelegacja::ZaliczkaUdzielona, "Nie ma zaliczki do wypłaty w tej delegacji!", "wypłata zaliczki ",
+        return {&TripPaymentSubject::advance, "Nie ma zaliczki do wypłaty w tej delegacji!", "wypłata zaliczki ",
                 true};
     case TripPayment::SlipPayoutOfRefund:
         break;
     }
-    return {&TDelegacja::DoWyplaty, "Nie ma zwrotu kosztów do wypłaty w tej delegacji!", "wypłata zwrotu kosztów ",
+    return {&TripPaymentSubject::doWyplaty, "Nie ma zwrotu kosztów do wypłaty w tej delegacji!", "wypłata zwrotu kosztów ",
             true};
 }
 
-QString TitleOf(const TDelegacja& trip, TripPayment payment)
+QString TitleOf(const TripPaymentSubject& trip, TripPayment payment)
 {
-    return QString::fromUtf8(RuleOf(payment).titlePrefix) + PaymentTitle(trip);
+    return QString::fromUtf8(RuleOf(payment).titlePrefix) + trip.title;
 }
 
 // The journal's earlier payment of this amount for this trip, by transfer or by slip, whichever
 // of the trip's payments it was; none when there is none.
-const TDziennikItem* EarlierPayment(const TDelegacja& trip, Money amount)
+const TDziennikItem* EarlierPayment(const TripPaymentSubject& trip, Money amount)
 {
     QStringList titles;
     for (TripPayment p : kAllPayments)
@@ -88,11 +89,27 @@ QString Described(const TDziennikItem& entry)
 }
 }  // namespace
 
-TripPaymentData TripPaymentOf(const TDelegacja& trip, TripPayment payment)
+TripPaymentSubject PaymentSubjectOf(const TDelegacja& trip)
+{
+    return {&trip.Pracodawca, &trip.Pracownik, trip.ZaliczkaUdzielona(), trip.DoWyplaty(), trip.DoZwrotu(),
+            PaymentTitle(trip)};
+}
+
+TripPaymentSubject PaymentSubjectOf(const TDelegacjaZagraniczna& trip)
+{
+    // Only an advance paid in złoty is paid by a transfer or a slip of this program.
+    Money advance;
+    for (const ForeignAdvance& a : trip.Zaliczki)
+        if (a.currency.compare(kZlotyCode, Qt::CaseInsensitive) == 0)
+            advance += a.amount;
+    return {&trip.Pracodawca, &trip.Pracownik, advance, trip.DoWyplaty, trip.DoZwrotu, PaymentTitle(trip)};
+}
+
+TripPaymentData TripPaymentOf(const TripPaymentSubject& trip, TripPayment payment)
 {
     const Rule rule = RuleOf(payment);
     // Fractions of a grosz cannot be paid: an amount below half a grosz is no payment.
-    const Money amount = RoundToGrosze((trip.*rule.amount)());
+    const Money amount = RoundToGrosze(trip.*rule.amount);
     if (amount.IsZero())
         RaiseUserError(QString::fromUtf8(rule.zeroMessage));
     return {IsTransfer(payment), rule.kw, amount, TitleOf(trip, payment)};
@@ -106,7 +123,7 @@ void SetTripPaymentWindows(TripTransferWindow transfer, TripSlipWindow slip)
 
 bool CanPayTrip(TripPayment payment) { return IsTransfer(payment) ? bool(TransferWindow()) : bool(SlipWindow()); }
 
-bool PayTrip(const TDelegacja& trip, TripPayment payment)
+bool PayTrip(const TripPaymentSubject& trip, TripPayment payment)
 {
     const TripPaymentData data = TripPaymentOf(trip, payment);
     if (!CanPayTrip(payment))
@@ -117,6 +134,6 @@ bool PayTrip(const TDelegacja& trip, TripPayment payment)
         return false;
     const double today = TodayNumber();
     if (data.transfer)
-        return TransferWindow()(trip.Pracodawca, trip.Pracownik, data.title, data.amount, today);
-    return SlipWindow()(trip.Pracodawca, trip.Pracownik, data.title, data.amount, today, data.kw);
+        return TransferWindow()(*trip.employer, *trip.employee, data.title, data.amount, today);
+    return SlipWindow()(*trip.employer, *trip.employee, data.title, data.amount, today, data.kw);
 }

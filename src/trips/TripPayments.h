@@ -6,6 +6,7 @@
 #include <functional>
 
 class TDelegacja;
+class TDelegacjaZagraniczna;
 
 // The payments a trip starts: the transfer of the advance or of the refund, the KP slip for an
 // advance returned by the employee and the KW slips paying out the advance or the refund. Each takes
@@ -20,8 +21,25 @@ struct TripPaymentData {
     Money amount;        // in whole grosze
     QString title;
 };
+// What the payments take of a trip, domestic or foreign: the persons, the amounts in złoty (of a
+// foreign trip the advances paid in złoty) and the trip's title for the payment's.
+struct TripPaymentSubject {
+    const TDane* employer = nullptr;
+    const TDane* employee = nullptr;
+    Money advance;
+    Money doWyplaty;
+    Money doZwrotu;
+    QString title;
+};
+TripPaymentSubject PaymentSubjectOf(const TDelegacja& trip);
+TripPaymentSubject PaymentSubjectOf(const TDelegacjaZagraniczna& trip);
+
 // The payment the operation makes for the trip; raises its message when the amount is zero.
-TripPaymentData TripPaymentOf(const TDelegacja& trip, TripPayment payment);
+TripPaymentData TripPaymentOf(const TripPaymentSubject& trip, TripPayment payment);
+inline TripPaymentData TripPaymentOf(const TDelegacja& trip, TripPayment payment)
+{
+    return TripPaymentOf(PaymentSubjectOf(trip), payment);
+}
 
 // The windows the payments open, installed by the program; the slip one gets the kind to preset.
 using TripTransferWindow =
@@ -35,4 +53,5 @@ bool CanPayTrip(TripPayment payment);
 // Checks the amount, asks first when the journal already holds a payment with this title and
 // amount, and opens the window with the trip's copies of the employer and the employee, the title,
 // the amount and today; true when that window recorded the payment.
-bool PayTrip(const TDelegacja& trip, TripPayment payment);
+bool PayTrip(const TripPaymentSubject& trip, TripPayment payment);
+inline bool PayTrip(const TDelegacja& trip, TripPayment payment) { return PayTrip(PaymentSubjectOf(trip), payment); }

@@ -5,11 +5,16 @@
 #include "text/TextUtils.h"
 #include "trips/MarkupToPlainText.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 
 namespace {
-QString IssueDateText(const TDelegacja& trip)
+QString IssueDateText(double date) { return date == 0 ? QStringLiteral("-") : ShortDate(date); }
+QString IssueDateText(const TDelegacja& trip) { return IssueDateText(trip.DataWystawienia()); }
+
+QString PlainTextOf(QString title)
 {
-    return trip.DataWystawienia() == 0 ? QStringLiteral("-") : ShortDate(trip.DataWystawienia());
+    ReplaceAllText("\r\n", ", ", title);
+    return MarkupToPlainText(title);
 }
 }  // namespace
 
@@ -33,9 +38,16 @@ QString PlainTripTitleFor(const TDelegacja& trip)
     return PlainTripTitle(trip) + " dla " + trip.Pracownik.ImieNazwisko;
 }
 
-QString PaymentTitle(const TDelegacja& trip)
+QString PaymentTitle(const TDelegacja& trip) { return PlainTextOf(TripTitle(trip)); }
+
+QString TripTitle(const TDelegacjaZagraniczna& trip)
 {
-    QString title = TripTitle(trip);
-    ReplaceAllText("\r\n", ", ", title);
-    return MarkupToPlainText(title);
+    return QString("Delegacja zagraniczna nr %1 z dn. %2").arg(EscapeMarkup(trip.Numer), IssueDateText(trip.DataWystawienia));
 }
+
+QString TripTitleFor(const TDelegacjaZagraniczna& trip)
+{
+    return TripTitle(trip) + " dla " + EscapeMarkup(trip.Pracownik.ImieNazwisko);
+}
+
+QString PaymentTitle(const TDelegacjaZagraniczna& trip) { return PlainTextOf(TripTitle(trip)); }

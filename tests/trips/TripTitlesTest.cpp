@@ -8,9 +8,11 @@
 #include "storage/StartupBases.h"
 #include "storage/ZunList.h"
 #include "trips/MarkupToPlainText.h"
+#include "trips/ForeignTripBase.h"
 #include "trips/TripBase.h"
 #include "trips/TripTitles.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,14 +174,32 @@ TEST_F(TripBaseTest, StartUpOpensTheTripBaseOnceTheModuleIsRegistered)
     tZunList seed;
     seed.Add(SampleTrip());
     ASSERT_TRUE(seed.SaveToFile(DataFolder() + "Rivazedur.dat", false));
+    ASSERT_TRUE(tZunList().SaveToFile(DataFolder() + "Delegacje zagraniczne.dat", false));
     auto progress = std::make_shared<RecordingProgress>();
     InstallProgress(progress);
     OpenStartupBases();
     InstallProgress(nullptr);
     EXPECT_EQ(progress->texts, QStringList({"Rejestruję bazy danych...", "Odczytuję delegacje..."}));
     ASSERT_NE(FindOpenBase(kTripBaseKind), nullptr);
+    ASSERT_NE(FindOpenBase(kForeignTripBaseKind), nullptr);  // the foreign trips' base with it
     EXPECT_EQ(&TripBase(), FindOpenBase(kTripBaseKind));
     EXPECT_EQ(TripsOf(TripBase()).size(), 1);
     EXPECT_TRUE(TripBase().FileName.endsWith("/Rivazedur.dat"));
     EXPECT_EQ(CurrentTrip(), nullptr);
+}
+
+TEST_F(TripBaseTest, TheForeignTripBaseNewInThisVersionIsMadeWithoutAsking)
+{
+    // An office with domestic trips and no foreign trip base yet: the start makes an empty one
+    // and asks nothing.
+    ClearRecordClasses();
+    RegisterTripsModule();
+    tZunList seed;
+    seed.Add(SampleTrip());
+    ASSERT_TRUE(seed.SaveToFile(DataFolder() + "Rivazedur.dat", false));
+    OpenStartupBases();
+    EXPECT_TRUE(Script().History().isEmpty());
+    ASSERT_NE(FindOpenBase(kForeignTripBaseKind), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(DataFolder() + "Delegacje zagraniczne.dat"));
+    EXPECT_EQ(TripsOf(TripBase()).size(), 1);
 }

@@ -64,6 +64,7 @@
 #include "forms/ui/TeModulPrzelewy.h"
 #include "forms/ui/TeZamowFormularze.h"
 #include "online/AutoUpdate.h"
+#include "online/TripRates.h"
 #include "online/ui/OnlineWindows.h"
 #include "shell/ProgramIdentity.h"
 #include "shell/RunningPrograms.h"
@@ -77,6 +78,7 @@ void AddModules()
     AddStartupModule("rekordy", RegisterStorageRecordClasses, StartupPhase::Register);
     AddStartupModule("osoby i instytucje", RegisterPersonsModule, StartupPhase::Register);
     AddStartupModule("delegacje", RegisterTripsModule, StartupPhase::Register);
+    AddStartupModule("kursy NBP", [] { InstallNbpRatesForTrips(); }, StartupPhase::Register);
     AddStartupModule("dziennik", RegisterPaymentsModule, StartupPhase::Register);
     AddStartupModule("zestaw danych", InitDataSets, StartupPhase::Register);
     AddStartupModule("kopie zapasowe", LoadBackupSettings, StartupPhase::Register);
