@@ -88,8 +88,9 @@ TeDane::TeDane(tZunList& list, const QString& caption, QWidget* parent)
     side->addWidget(AddButton("Usuń zbędne klony", "bKlony", &TeDane::RemoveClones));
     side->addWidget(AddButton("Wyszukaj", "bWyszukaj", &TeDane::Search));
     side->addStretch(1);
-    side->addWidget(ButtonBox({{AddButton("Zamknij", "bZamknij", &TeDane::CloseWindow), QDialogButtonBox::RejectRole}},
-                              Qt::Vertical));
+    QPushButton* close = AddButton("Zamknij", "bZamknij", &TeDane::CloseWindow);
+    close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // as wide as the panel's other buttons
+    side->addWidget(ButtonBox({{close, QDialogButtonBox::RejectRole}}, Qt::Vertical));
 
     // The pop-up menu of the list, and the window's menu.
     QAction* add = AddMenuAction("Nowy", QKeySequence("Ctrl+N"), &TeDane::AddNew);
