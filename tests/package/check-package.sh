@@ -26,7 +26,7 @@ fail() { echo "check-package: BŁĄD: $*"; failures=$((failures + 1)); }
 pass() { echo "check-package: ok: $*"; }
 
 # lintian: errors fail, warnings are shown.
-if lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$work/lintian" 2>&1; then
+if lintian --fail-on error "$deb" >"$work/lintian" 2>&1; then
   pass "lintian bez błędów ($(grep -c '^W:' "$work/lintian" || true) ostrzeżeń)"
 else
   cat "$work/lintian"; fail "lintian zgłasza błędy"
