@@ -54,7 +54,7 @@ expected=(
   /usr/share/man/man1/vendrola.1.gz /usr/share/man/man1/vendrola-cli.1.gz
   /usr/share/bash-completion/completions/vendrola-cli
   /usr/share/doc/vendrola/copyright /usr/share/doc/vendrola/changelog.gz
-  /usr/share/vendrola/doc/README.md /usr/share/vendrola/tabele/banki-pl.tsv
+  /usr/share/doc/vendrola/README.md /usr/share/vendrola/tabele/banki-pl.tsv
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/vendrola.png")
