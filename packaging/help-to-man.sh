@@ -18,9 +18,9 @@ BEGIN {
 }
 /^Użycie: / { sub(/^Użycie: /, ""); printf ".SH SKŁADNIA\n.nf\n%s\n.fi\n", esc($0); described = 0; next }
 /^$/        { blank = 1; next }
-/^[^ ].*:$/ { sub(/:$/, ""); printf ".SH %s\n", esc(toupper($0)); blank = 0; next }
+/^[^ ].*:$/ { sub(/:$/, ""); printf ".SH \"%s\"\n", esc($0); blank = 0; next }
 /^      /   { sub(/^ +/, ""); print esc($0); blank = 0; next }
-/^  /       { sub(/^ +/, ""); printf ".TP\n.B %s\n", esc($0); blank = 0; next }
+/^  /       { sub(/^ +/, ""); printf ".TP\n\\fB%s\\fR\n", esc($0); blank = 0; next }
 {
     if (!described) { print ".SH OPIS"; described = 1 } else if (blank) print ".PP"
     print esc($0); blank = 0

@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/.ccache}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-# Optimised as the ordinary build is (-O2, NDEBUG; the line tables go when CPack strips the
-# programs), so every object the two builds share comes from the compiler cache.
+# Optimised as the ordinary build is (-O2, NDEBUG, line tables that CPack strips from the programs).
+# A second compilation of everything: the precompiled headers hold their build folder's path, so
+# the ordinary build's objects are not reused; ccache makes the next package build quick.
 if [[ ! -f build-package/build.ninja ]]; then
   cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g1 -DNDEBUG" \
     -DVENDROLA_BUILD_TESTS=OFF -DVENDROLA_BUILD_BENCH=OFF -DVENDROLA_FUZZ=OFF -DVENDROLA_TEST_SEAMS=OFF \

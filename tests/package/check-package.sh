@@ -104,10 +104,10 @@ man_cli=$(zcat "$pkg/usr/share/man/man1/vendrola-cli.1.gz")
 man_gui=$(zcat "$pkg/usr/share/man/man1/vendrola.1.gz")
 commands=$(sed -n 's/^  \([a-z][a-z-]*\).*/\1/p' <<<"$help" | grep -v '^albo$' | sort -u)
 for c in $commands; do
-  grep -q "^\.B ${c//-/\\\\-}\b" <<<"$man_cli" || fail "vendrola-cli(1) bez polecenia $c"
+  grep -q "^\\\\fB${c//-/\\\\-}\b" <<<"$man_cli" || fail "vendrola-cli(1) bez polecenia $c"
 done
 for s in /about /ustawienia /kopiezapasowe "\\\\-\\\\-root"; do
-  grep -q "^\.B $s" <<<"$man_gui" || fail "vendrola(1) bez $s"
+  grep -q "^\\\\fB$s" <<<"$man_gui" || fail "vendrola(1) bez $s"
 done
 if command -v man >/dev/null; then
   warnings=$(MANWIDTH=80 man --warnings -l "$pkg/usr/share/man/man1/vendrola-cli.1.gz" 2>&1 >/dev/null || true)
