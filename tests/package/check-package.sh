@@ -161,26 +161,30 @@ else
   [[ -x /usr/bin/vendrola-cli ]] || fail "po instalacji brak /usr/bin/vendrola-cli"
   [[ $(run vendrola-cli --version) == "Vendrola $version" ]] || fail "zainstalowany vendrola-cli --version"
   run vendrola-cli persons "$data/dane/Kontrahenci.dat" >/dev/null || fail "zainstalowany vendrola-cli persons"
-  # The program with its windows, briefly, and ended as a session's end ends it.
-  run vendrola >"$work/gui.log" 2>&1 &
-  gui=$!
-  sleep 5
-  kill -TERM "$gui" 2>/dev/null || true
-  for _ in $(seq 20); do kill -0 "$gui" 2>/dev/null || break; sleep 0.5; done
-  if kill -0 "$gui" 2>/dev/null; then kill -KILL "$gui"; fail "vendrola nie skończył po SIGTERM"; fi
-  wait "$gui" 2>/dev/null || true
-  [[ -d $data/uruchomione ]] || fail "vendrola nie uruchomił się na $data"
+  # The program with its windows, briefly, ended as the end of a session ends it. At its start
+  # it records its path in the root's registry: a file newer than the marker shows where it ran.
+  start_briefly() {  # start_briefly LOG ARGS...
+    local log=$1 pid
+    shift
+    run vendrola "$@" >"$log" 2>&1 &
+    pid=$!
+    sleep 5
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+    if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "vendrola nie skończył po SIGTERM"; fi
+    wait "$pid" 2>/dev/null || true
+  }
+  touched_since() { find "$1" -type f -newer "$2" | grep -q .; }
+  touch "$work/marker1"
+  start_briefly "$work/gui.log"
+  touched_since "$data" "$work/marker1" || fail "vendrola nie uruchomił się na $data"
   (cd "$data" && sha256sum --quiet -c "$work/before") || fail "uruchomienie zmieniło dane użytkownika"
-  # A double click on a base file of another folder opens the program there.
+  # A double click on a base file of another folder opens the program there, not on the default.
   cp -a "$data" "$work/biuro"
-  run vendrola "$work/biuro/dane/Rivazedur.dat" >"$work/gui2.log" 2>&1 &
-  gui=$!
-  sleep 5
-  kill -TERM "$gui" 2>/dev/null || true
-  wait "$gui" 2>/dev/null || true
-  grep -rqs "biuro" "$work/biuro/rejestr" "$work/biuro/uruchomione" "$work/biuro/program" ||
-    [[ $(find "$work/biuro" -newer "$work/before" -type f | wc -l) -gt 0 ]] ||
-    fail "plik bazy nie otworzył programu na swoim folderze"
+  touch "$work/marker2"
+  start_briefly "$work/gui2.log" "$work/biuro/dane/Rivazedur.dat"
+  touched_since "$work/biuro" "$work/marker2" || fail "plik bazy nie otworzył programu na jego folderze"
+  ! touched_since "$data" "$work/marker2" || fail "plik bazy z innego folderu otworzył program na $data"
   sums >"$work/started"
   apt-get remove -y -q vendrola >"$work/apt" 2>&1 || { cat "$work/apt"; fail "apt remove"; }
   [[ ! -e /usr/bin/vendrola ]] || fail "po usunięciu został /usr/bin/vendrola"
