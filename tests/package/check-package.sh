@@ -79,9 +79,9 @@ for size in 16 48 256; do
 done
 
 # The programs of the unpacked package, each with a home and a root of its own.
-run() {  # run PROGRAM ARGS...: a program with a fresh home, no display, nothing of the builder's
-  env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
-}
+# A program with a fresh home, no display and nothing else of the builder's environment.
+clean_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen)
+run() { "${clean_env[@]}" "$@"; }
 mkdir -p "$work/home"
 cli=$pkg/usr/bin/vendrola-cli
 reference=$top/build/src/app/vendrola-cli
@@ -130,7 +130,7 @@ else
 fi
 
 # No test seam: not one of the test-only environment names the sources use is in a program.
-seams=$(grep -rhoE 'VENDROLA_(TEST_[A-Z_]+|FAULT_POINT)' src | sort -u)
+seams=$(grep -rhoE '"VENDROLA_(TEST_[A-Z_]+|FAULT_POINT)"' src | tr -d '"' | sort -u)
 [[ -n $seams ]] || fail "nie znalazłem nazw furtek testowych w źródłach"
 for name in $seams; do
   for program in vendrola vendrola-cli; do
@@ -155,40 +155,39 @@ else
   else
     run "$cli" --root "$data" generate --office large >/dev/null
   fi
+  # The whole folder, for removing and purging; its bases alone (the writer lock's file and the
+  # settings are the program's to rewrite), for starting.
   sums() { (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
-  sums >"$work/before"
+  sums | grep -v -e '/\.blokada-zapisu\.lck$' -e ' \./rejestr/' >"$work/before"
+  grep -q ' \./dane/Rivazedur\.dat$' "$work/before" || fail "przykładowe biuro bez bazy delegacji"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >"$work/apt" 2>&1 || { cat "$work/apt"; fail "apt install"; }
   [[ -x /usr/bin/vendrola-cli ]] || fail "po instalacji brak /usr/bin/vendrola-cli"
   [[ $(run vendrola-cli --version) == "Vendrola $version" ]] || fail "zainstalowany vendrola-cli --version"
   run vendrola-cli persons "$data/dane/Kontrahenci.dat" >/dev/null || fail "zainstalowany vendrola-cli persons"
-  # The program with its windows, briefly, ended as the end of a session ends it. At its start
-  # it records its path in the root's registry: a file newer than the marker shows where it ran.
-  start_briefly() {  # start_briefly LOG ARGS...
-    local log=$1 pid
-    shift
-    run vendrola "$@" >"$log" 2>&1 &
+  # The program with its windows, briefly, ended as the end of a session ends it. While it runs
+  # it has published itself in its root (uruchomione/<process>.txt): that shows where it runs.
+  start_briefly() {  # start_briefly ROOT LOG ARGS...
+    local root=$1 log=$2 pid
+    shift 2
+    "${clean_env[@]}" vendrola "$@" >"$log" 2>&1 &  # env becomes vendrola: $! is its process
     pid=$!
-    sleep 5
+    for _ in $(seq 30); do [[ -f $root/uruchomione/$pid.txt ]] && break; sleep 0.5; done
+    [[ -f $root/uruchomione/$pid.txt ]] || { cat "$log"; fail "vendrola $* nie uruchomił się na $root"; }
     kill -TERM "$pid" 2>/dev/null || true
     for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
     if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "vendrola nie skończył po SIGTERM"; fi
     wait "$pid" 2>/dev/null || true
   }
-  touched_since() { find "$1" -type f -newer "$2" | grep -q .; }
-  touch "$work/marker1"
-  start_briefly "$work/gui.log"
-  touched_since "$data" "$work/marker1" || fail "vendrola nie uruchomił się na $data"
+  start_briefly "$data" "$work/gui.log"
   (cd "$data" && sha256sum --quiet -c "$work/before") || fail "uruchomienie zmieniło dane użytkownika"
-  # A double click on a base file of another folder opens the program there, not on the default.
+  # A double click on a base file of another folder opens the program there.
   cp -a "$data" "$work/biuro"
-  touch "$work/marker2"
-  start_briefly "$work/gui2.log" "$work/biuro/dane/Rivazedur.dat"
-  touched_since "$work/biuro" "$work/marker2" || fail "plik bazy nie otworzył programu na jego folderze"
-  ! touched_since "$data" "$work/marker2" || fail "plik bazy z innego folderu otworzył program na $data"
+  start_briefly "$work/biuro" "$work/gui2.log" "$work/biuro/dane/Rivazedur.dat"
   sums >"$work/started"
   apt-get remove -y -q vendrola >"$work/apt" 2>&1 || { cat "$work/apt"; fail "apt remove"; }
   [[ ! -e /usr/bin/vendrola ]] || fail "po usunięciu został /usr/bin/vendrola"
-  apt-get purge -y -q vendrola >"$work/apt" 2>&1 || { cat "$work/apt"; fail "apt purge"; }
+  dpkg --purge vendrola >"$work/apt" 2>&1 || { cat "$work/apt"; fail "dpkg --purge"; }
+  [[ -z $(dpkg-query -W -f='${Status}' vendrola 2>/dev/null | grep -v not-installed) ]] || fail "pakiet nie zniknął"
   sums >"$work/purged"
   cmp -s "$work/started" "$work/purged" || fail "usunięcie pakietu zmieniło dane użytkownika"
   pass "instalacja, uruchomienie, usunięcie i czyszczenie: dane użytkownika nietknięte ($(wc -l <"$work/before") plików)"
