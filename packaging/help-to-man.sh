@@ -5,8 +5,13 @@
 #   help-to-man.sh NAME "one-line description" "version text" < help.txt > NAME.1
 set -euo pipefail
 name=$1 summary=$2 version=$3
+export LC_ALL=C.UTF-8  # upper-case Polish letters in the headings
 
-awk -v name="$name" -v summary="$summary" -v version="$version" '
+# Headings in capitals, as manual pages have them.
+while IFS= read -r line; do
+  [[ $line =~ ^[^\ ].*:$ ]] && line=${line^^}
+  printf '%s\n' "$line"
+done | awk -v name="$name" -v summary="$summary" -v version="$version" '
 function esc(s) {                       # roff: backslashes, minus signs, a leading dot or quote
     gsub(/\\/, "\\e", s); gsub(/-/, "\\-", s)
     if (s ~ /^[.'"'"']/) s = "\\&" s

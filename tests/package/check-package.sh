@@ -183,6 +183,15 @@ else
   # A double click on a base file of another folder opens the program there.
   cp -a "$data" "$work/biuro"
   start_briefly "$work/biuro" "$work/gui2.log" "$work/biuro/dane/Rivazedur.dat"
+  # Every base the program keeps in a data folder is of the MIME type that opens it.
+  mime=$pkg/usr/share/mime/packages/vendrola.xml
+  for base in "$data"/dane/*.dat "$work"/biuro/dane/*.dat; do
+    grep -qF "pattern=\"$(basename "$base")\"" "$mime" || fail "typ MIME bez wzorca $(basename "$base")"
+  done
+  if command -v update-mime-database >/dev/null; then
+    grep -q '^80:application/x-vendrola-base:Rivazedur.dat$' /usr/share/mime/globs2 ||
+      fail "baza typów MIME systemu bez application/x-vendrola-base"
+  fi
   sums >"$work/started"
   apt-get remove -y -q vendrola >"$work/apt" 2>&1 || { cat "$work/apt"; fail "apt remove"; }
   [[ ! -e /usr/bin/vendrola ]] || fail "po usunięciu został /usr/bin/vendrola"
