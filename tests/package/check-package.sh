@@ -189,7 +189,7 @@ else
     grep -qF "pattern=\"$(basename "$base")\"" "$mime" || fail "typ MIME bez wzorca $(basename "$base")"
   done
   if command -v update-mime-database >/dev/null; then
-    grep -q '^80:application/x-vendrola-base:Rivazedur.dat$' /usr/share/mime/globs2 ||
+    grep -q '^80:application/x-vendrola-base:Rivazedur.dat:cs$' /usr/share/mime/globs2 ||
       fail "baza typów MIME systemu bez application/x-vendrola-base"
   fi
   sums >"$work/started"
