@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream file bash-completion
 )
 # The libFuzzer targets of fuzz/ need clang with its runtime: ./scripts/deps.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -7,11 +7,11 @@
 // file, and the system's certificate authorities for HTTPS.
 //
 // Test seam. The test programs link the logic and call SetUpdateTrustForTests. The command line of a
-// build made with tests (VENDROLA_UPDATE_TEST_SEAM, set when VENDROLA_BUILD_TESTS is on) also takes
+// build with the test seams (VENDROLA_UPDATE_TEST_SEAM, set when VENDROLA_TEST_SEAMS is on) also takes
 // a test key and a test authority from the environment: VENDROLA_TEST_UPDATE_KEY names a file with
 // the raw 32-byte public key in base64, VENDROLA_TEST_UPDATE_CA a PEM file of certificates. Either
 // one replaces the built-in key (the test key is then the only key) or adds the authority, and the
-// command says so on stderr. A release build (-DVENDROLA_BUILD_TESTS=OFF) compiles none of this in.
+// command says so on stderr. A build without them (-DVENDROLA_TEST_SEAMS=OFF) compiles none of this in.
 inline constexpr const char* kTestUpdateKeyVariable = "VENDROLA_TEST_UPDATE_KEY";
 inline constexpr const char* kTestUpdateCaVariable = "VENDROLA_TEST_UPDATE_CA";
 

@@ -1,5 +1,6 @@
 #include "platform/FaultPoint.h"
 
+#ifdef VENDROLA_FAULT_POINTS
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -10,3 +11,6 @@ void FaultPoint(const char* name)
     if (wanted && std::strcmp(wanted, name) == 0)
         std::raise(SIGKILL);
 }
+#else
+void FaultPoint(const char*) {}
+#endif

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 QString g_root;
+
+constexpr const char* kDataFolderName = "dane";
 
 QString Sub(const QString& name) { return RootFolder() + "/" + name + "/"; }
 }  // namespace
@@ -40,6 +43,36 @@ bool InitRootFolder(QStringList& args)
     return EnsureRootFolders();
 }
 
+QString RootOfBaseFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    const QDir folder = file.absoluteDir();
+    if (folder.dirName() != kDataFolderName)
+        return {};
+    return QFileInfo(folder.absolutePath()).absolutePath();
+}
+
+QString TakeBaseFileArgument(QStringList& args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--root") {
+            ++i;  // the folder after it is the option's
+            continue;
+        }
+        if (!QFileInfo(args[i]).isFile())
+            continue;
+        const QString path = args.takeAt(i);
+        const QString root = RootOfBaseFile(path);
+        if (root.isEmpty())
+            return QFileInfo(path).absoluteFilePath();
+        args.prepend("--root=" + root);
+        return {};
+    }
+    return {};
+}
+
 void SetRootFolder(const QString& path)
 {
     g_root = QDir(path).absolutePath();
@@ -65,7 +98,7 @@ bool EnsureRootFolders()
 }
 
 QString ProgramFolderPath() { return Sub("program"); }
-QString DefaultDataFolder() { return Sub("dane"); }
+QString DefaultDataFolder() { return Sub(kDataFolderName); }
 QString DesktopFolder() { return Sub("Pulpit"); }
 QString DocumentsFolder() { return Sub("Dokumenty"); }
 QString StartMenuFolder() { return Sub("Menu Start"); }

@@ -14,6 +14,15 @@ inline constexpr const char* kProgramName = "vendrola";
 // and creates its folders. Returns false when the root cannot be created.
 bool InitRootFolder(QStringList& args);
 void SetRootFolder(const QString& path);  // also creates the folders
+
+// A base file given to the program (a double click on it in a file manager) means the root whose
+// data folder holds it: the folder above "dane". TakeBaseFileArgument takes the first argument that
+// names an existing file out of args and, when the file lies in a folder named "dane", puts
+// "--root=<the folder above>" first in args for InitRootFolder; otherwise (a file elsewhere) it
+// returns the file's path, which the program tells the user it does not open. RootOfBaseFile is
+// the rule alone: the root, or an empty text.
+QString RootOfBaseFile(const QString& path);
+QString TakeBaseFileArgument(QStringList& args);
 QString RootFolder();                     // absolute, without a trailing separator
 QString DefaultRootFolder();
 bool EnsureRootFolders();
