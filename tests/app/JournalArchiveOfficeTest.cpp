@@ -6,6 +6,7 @@
 
 #include "forms/PrintDispatcher.h"
 #include "payments/CashSlips.h"
+#include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
 #include "payments/JournalArchive.h"
@@ -155,7 +156,10 @@ TEST_F(LargeOfficeArchive, EveryArchivedEntryIsListedAndPrintsAgain)
         // Each kind that prints again does so from an archive, once a kind (it records a copy of a
         // payment in the journal, as any reprint does).
         for (const TDziennikItem* entry : listing.entries) {
-            if (!entry->IsReprintableKind() || !CanReprintEntry(entry) || printedKinds.count(entry->Kind()))
+            // Payments, slips and bulk lists print again; the other kinds answer why they do not.
+            const bool prints = entry->IsPaymentKind() || entry->Kind() == kKindKP || entry->Kind() == kKindKW ||
+                                entry->Kind() == kKindBulkList;
+            if (!prints || !CanReprintEntry(entry) || printedKinds.count(entry->Kind()))
                 continue;
             SCOPED_TRACE(entry->KindName().toStdString());
             const QString pdf = CurrentTestRoot().File(QString("%1-%2.pdf").arg(year).arg(entry->Kind()));

@@ -5,6 +5,7 @@
 
 #include "RunCli.h"
 #include "payments/CashSlips.h"
+#include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
 #include "payments/JournalArchive.h"
 #include "payments/JournalListing.h"
@@ -193,6 +194,7 @@ TEST_F(JournalArchive, ANearlyFullJournalSaysSoOnceADayAndOffersTheArchive)
     ASSERT_TRUE(JournalBase().Save());
     int offered = 0;
     SetJournalArchiveOffer([&] { return ++offered > 0; });
+    CurrentTestRoot().Dialogs().No();
     NoticeJournalFilling();
     EXPECT_EQ(offered, 0) << "declined";
     ASSERT_EQ(CurrentTestRoot().Dialogs().History().size(), 1);
