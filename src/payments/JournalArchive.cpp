@@ -14,6 +14,7 @@
 #include "storage/BaseChange.h"
 #include "storage/BaseKinds.h"
 #include "storage/CompanionFiles.h"
+#include "storage/ExpectedShrink.h"
 #include "storage/SafeFiles.h"
 #include "storage/ZunList.h"
 #include "storage/ZunStream.h"
@@ -109,6 +110,8 @@ void SaveArchive(tZunList& archive)
 
 void SaveJournal(tZunList& journal)
 {
+    // Its entries went to the archives just saved: a journal far smaller than its file is meant.
+    const ExpectedShrink moved(journal.FileName);
     if (!journal.Save())
         RaiseUserError("Nie udało się zapisać dziennika po przeniesieniu wpisów do archiwum.\r\n" + LastStorageError());
 }

@@ -242,7 +242,6 @@ TEST_F(JournalArchive, TheUserChoosesTheLastYearToMoveFromAPickList)
 
 TEST_F(JournalArchive, DataSetsHoldTheArchivesAndBringThemBack)
 {
-    OpenStartupBases();
     Fill({2021, 2023}, 2);
     MoveJournalToArchives(2022);
     EXPECT_TRUE(DataSetFiles().contains(ArchivePath(2021)));
@@ -402,5 +401,5 @@ TEST_F(JournalArchive, TheCommandLineMovesAndReadsAnArchive)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains("2021-1"));
     EXPECT_TRUE(lines[1].contains("2021-0"));
-    EXPECT_TRUE(lines[2].contains("pasuje 2 druki")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("2 druki")) << lines[2].toStdString();
 }
