@@ -29,6 +29,7 @@
 #include "text/ui/TzunDateEdit.h"
 #include "trips/TripBase.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -146,39 +147,54 @@ TEST_F(LargeOfficeArchive, EveryArchivedEntryIsListedAndPrintsAgain)
     const int inJournal = JournalBase().Count();
     JournalFilter everything;
     everything.groups.fill(false);
-    std::map<int, int> printedKinds;
+    std::map<int, int> printedKinds;  // kinds printed again from an archive
+    std::map<int, int> tries;
     int archived = 0;
     for (int year : JournalArchiveYears()) {
         std::unique_ptr<tZunList> archive = ReadJournalArchive(year);
         const JournalListing listing = ListJournal(*archive, everything);
         EXPECT_EQ(int(listing.entries.size()), archive->Count()) << year;
         archived += archive->Count();
-        // Each kind that prints again does so from an archive, once a kind (it records a copy of a
-        // payment in the journal, as any reprint does).
+        // Each kind that prints again does so from an archive, once a kind (a payment printed again
+        // records a copy in the journal, as any reprint does). A sample entry whose form has nothing
+        // to print (a ZUS block without amounts) prints nothing; the next of its kind is tried.
         for (const TDziennikItem* entry : listing.entries) {
-            // Payments, slips and bulk lists print again; the other kinds answer why they do not.
             const bool prints = entry->IsPaymentKind() || entry->Kind() == kKindKP || entry->Kind() == kKindKW ||
                                 entry->Kind() == kKindBulkList;
-            if (!prints || !CanReprintEntry(entry) || printedKinds.count(entry->Kind()))
+            if (!prints || !CanReprintEntry(entry) || printedKinds.count(entry->Kind()) || tries[entry->Kind()] >= 20)
                 continue;
+            ++tries[entry->Kind()];
             SCOPED_TRACE(entry->KindName().toStdString());
             const QString pdf = CurrentTestRoot().File(QString("%1-%2.pdf").arg(year).arg(entry->Kind()));
+            if (entry->Kind() == kKindBulkList)
+                CurrentTestRoot().Dialogs().Yes();  // "Zbiorówka wydrukowała się poprawnie." and how to hand it in
             {
                 PdfOutputScope output(pdf);
                 EXPECT_NO_THROW(ReprintEntry(archive->EditableAs(entry)));
             }
-            EXPECT_GT(QFileInfo(pdf).size(), 0);
-            ++printedKinds[entry->Kind()];
+            if (QFileInfo(pdf).size() > 0)
+                ++printedKinds[entry->Kind()];
         }
     }
     EXPECT_EQ(archived + inJournal, kShortListLimit);
-    EXPECT_GE(printedKinds.size(), 5u);
+    QStringList printed;
+    for (const auto& [kind, count] : printedKinds)
+        printed << QString::number(kind);
+    std::printf("wydrukowane ponownie z archiwum rodzaje: %s\n", qPrintable(printed.join(", ")));
+    // Every kind of the office that prints again; its ZUS entries carry no payment block, so their
+    // forms have nothing to print, from the journal as from an archive.
+    for (int kind : {0, 1, 2, 4, kKindBulkList, kKindKP, kKindKW, 22, 26, 27, 28, 29, 36, 37, 40})
+        EXPECT_EQ(printedKinds.count(kind), 1u) << "kind " << kind << " never printed again from an archive";
 
     // The window shows an archive year whole and prints from it.
     TeDziennikFormika window;
     window.show();
     for (auto* field : {"deDziennikOd", "deDziennikDo"})
         window.findChild<TzunDateEdit*>(field)->SetValue(0);
+    // No kind box checked: every kind is listed.
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        if (box->objectName() != "cbSkracaj")
+            box->setChecked(false);
     window.ShowYear(2019);
     EXPECT_EQ(window.Model().rowCount(), ReadJournalArchive(2019)->Count());
     for (int row = 0; row < window.Model().rowCount(); ++row)
