@@ -13,6 +13,7 @@
 #include "platform/ShellFolders.h"
 #include "platform/WriterLock.h"
 #include "storage/BaseKinds.h"
+#include "storage/CompanionFiles.h"
 #include "storage/SmallCopyPruning.h"
 #include "text/DateText.h"
 
@@ -74,6 +75,8 @@ QStringList LargeCopyFiles(const QString& extraFile, bool includeReference)
             continue;
         AddExisting(files, BasePath(kind).isEmpty() ? ResolveBasePath(kind, QString(), false) : BasePath(kind));
     }
+    for (const QString& file : CompanionFiles())  // the journal's archives
+        AddExisting(files, file);
     AddExisting(files, SharedIniPath());
     AddExisting(files, TaxExceptionsFile());
     return files;

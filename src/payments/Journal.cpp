@@ -1,8 +1,10 @@
 #include "payments/Journal.h"
 
+#include "payments/JournalArchive.h"
 #include "payments/SlipBooks.h"
 #include "payments/TDziennikItem.h"
 #include "persons/TDane.h"
+#include "platform/Errors.h"
 #include "platform/FaultPoint.h"
 #include "platform/Messages.h"
 #include "printing/PrintJob.h"
@@ -56,6 +58,7 @@ void RegisterPaymentsModule()
             last = {};
     });
     Q_UNUSED(observer);
+    RegisterJournalArchiveFiles();
     if (!IsRecordClassRegistered(TDziennikItem::kTypeNumber))
         RegisterRecordClass(TDziennikItem::kTypeNumber, "TDziennikItem",
                             [] { return std::make_unique<TDziennikItem>(); }, true);
@@ -77,7 +80,21 @@ TDziennikItem* EntryForChange(const TDziennikItem* entry)
 
 TDziennikItem* LastJournalEntry() { return Last().entry; }
 
-void RequireJournalRoom(bool toPlan) { (toPlan ? PlanBase() : JournalBase()).RequireRoomFor(1); }
+void RequireJournalRoom(bool toPlan)
+{
+    tZunList& base = toPlan ? PlanBase() : JournalBase();
+    try {
+        base.RequireRoomFor(1);
+    } catch (const ZunError& full) {
+        // A full journal offers its archive where the program can show it; the print goes on once
+        // there is room.
+        if (toPlan ||
+            !OfferJournalArchiveWhenFull(WithoutMarkers(full.Text()) +
+                                         "\r\nCzy przenieść wpisy minionych lat do archiwum, aby zrobić miejsce?"))
+            throw;
+        base.RequireRoomFor(1);
+    }
+}
 
 TDziennikItem* AddJournalEntry(const JournalEntryData& data)
 {

@@ -2,6 +2,7 @@
 
 #include "payments/CashSlips.h"
 #include "payments/Journal.h"
+#include "payments/JournalArchive.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -60,8 +61,12 @@ int HighestRecordedSlipCounter(bool kw, int year)
 {
     const int kind = SlipKind(kw);
     int highest = 0;
+    // A slip of an archived year lies in that year's archive (and in the cash report).
+    std::unique_ptr<tZunList> archive;
+    if (JournalArchiveYears().contains(year))
+        archive = ReadJournalArchive(year);
     // Bases not opened hold nothing this program recorded.
-    for (tZunList* base : {FindOpenBase(kJournalBaseKind), FindOpenBase(kCashReportBaseKind)})
+    for (tZunList* base : {FindOpenBase(kJournalBaseKind), FindOpenBase(kCashReportBaseKind), archive.get()})
         for (int k = 0; base && k < base->Count(); ++k) {
             const auto* entry = base->ViewAs<TDziennikItem>(k);
             if (entry && entry->Kind() == kind && DateOfValue(entry->DocDate()).year() == year)
@@ -76,6 +81,8 @@ int MendSlipBooks()
     tZunList& cash = CashReportBase();
     QSet<QString> inJournal = SlipKeys(journal);
     inJournal.unite(SlipKeys(PlanBase()));  // a slip waiting in the plan is not lost either
+    for (int year : JournalArchiveYears())  // nor one moved to an archive of its year
+        inJournal.unite(SlipKeys(*ReadJournalArchive(year)));
     const auto toJournal = Missing(cash, inJournal);
     const auto toCash = Missing(journal, SlipKeys(cash));
     for (const auto& item : toJournal) {

@@ -8,7 +8,16 @@
 void FaultPoint(const char* name)
 {
     const char* wanted = std::getenv("VENDROLA_FAULT_POINT");
-    if (wanted && std::strcmp(wanted, name) == 0)
+    if (!wanted)
+        return;
+    const size_t length = std::strlen(name);
+    if (std::strncmp(wanted, name, length) != 0)
+        return;
+    if (wanted[length] == '\0')
+        std::raise(SIGKILL);
+    // "name#N": the N-th time the point is passed (a step repeated, such as one save a year).
+    static int passed = 0;
+    if (wanted[length] == '#' && ++passed == std::atoi(wanted + length + 1))
         std::raise(SIGKILL);
 }
 #else

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/RootFolder.h"
 #include "platform/Settings.h"
+#include "storage/CompanionFiles.h"
 #include "storage/FileTimeText.h"
 #include "storage/GenericList.h"
 #include "storage/ZunList.h"
@@ -237,6 +238,8 @@ QString TitleOfFile(const QString& fileName)
         return "wyjątki numerów NIP";
     if (name.compare("odsetki.dat", Qt::CaseInsensitive) == 0)
         return "stawki odsetek";
+    if (const QString companion = CompanionTitleOf(name); !companion.isEmpty())
+        return companion;
     if (RegistryNameOfFile(name) == kUnknownFileName)
         return kFileOfNoBase;
     return BaseKind(KindOfFile(name)).title;
@@ -254,6 +257,8 @@ QString CurrentPathOfFile(const QString& fileName)
         if (same(path))
             return path;
     }
+    if (const QString companion = CompanionPathOf(name); !companion.isEmpty())
+        return companion;
     const QString kindName = RegistryNameOfFile(name);
     if (kindName == kUnknownFileName)
         return {};

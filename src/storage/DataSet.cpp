@@ -10,6 +10,7 @@
 #include "platform/ShellFolders.h"
 #include "storage/BaseFilesFrozen.h"
 #include "storage/BaseKinds.h"
+#include "storage/CompanionFiles.h"
 #include "storage/ReplaceFromCabinet.h"
 #include "storage/ZunList.h"
 
@@ -90,6 +91,12 @@ QStringList DataSetFiles()
             names.append(name);
         }
     }
+    // Files beside the bases that belong to the data (the journal's archives).
+    for (const QString& path : CompanionFiles())
+        if (!names.contains(QFileInfo(path).fileName().toLower())) {
+            files.append(path);
+            names.append(QFileInfo(path).fileName().toLower());
+        }
     return files;
 }
 
@@ -181,6 +188,11 @@ DataSetRestore RestoreDataSet(const QString& path, bool confirm)
         restored.append({cabinet.Files()[index].name, target});
         restoredBases.append(base);
     }
+    // The set's files beside the bases (the journal's archives) come back where they belong.
+    for (const CabinetEntry& entry : cabinet.Files())
+        if (const QString target = CompanionPathOf(entry.name);
+            !target.isEmpty() && QFileInfo(QFileInfo(target).absolutePath()).isDir())
+            restored.append({entry.name, target});
     if (!ReplaceFromCabinet(cabinet, restored, &error)) {
         ProgramLog("CABBER: Nie odczytano zestawu danych " + path + ": " + error);
         RaiseUserError(path + "\r\nNie odczytano zestawu danych, żadna baza nie została zmieniona.\r\n" + error);

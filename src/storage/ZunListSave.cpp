@@ -1,5 +1,6 @@
 // Reading and writing a base file: the unreadable-file path, the safety chain of a save and the
 // emergency copy.
+#include "storage/ExpectedShrink.h"
 #include "storage/ZunList.h"
 
 #include "storage/BaseFilesFrozen.h"
@@ -278,7 +279,7 @@ bool tZunList::SaveToFile(QString fileName, bool makeSmallCopy)
         SetProgramCursor(kWritingCursor);
         const qint64 newSize = stream.Size();
         const qint64 oldSize = FileExists(fileName) ? FileSizeOf(fileName) : 0;
-        if (FileExists(fileName) && newSize < 0.5 * double(oldSize)) {
+        if (FileExists(fileName) && newSize < 0.5 * double(oldSize) && !IsShrinkExpected(fileName)) {
             const QString question =
                 "Plik, który chcesz zapisać, zawiera dużo mniej danych, niż już istniejący plik o tej samej nazwie. "
                 "Czy mimo wszystko zapisać ten plik?\r\n" +

@@ -23,7 +23,8 @@ int ExportJournalFile(const QStringList& args);
 
 CliCommand journalCommand{"journal", "journal PLIK_DZIENNIKA [--from RRRR-MM-DD] [--to RRRR-MM-DD]",
                           "Wypisuje wpisy Dziennika dokumentów od najnowszego: rodzaj, data, wystawca, odbiorca, "
-                          "tytuł, numer, kwota (rozdzielone tabulatorem), a na końcu podsumowanie",
+                          "tytuł, numer, kwota (rozdzielone tabulatorem), a na końcu podsumowanie; czyta też archiwum roku "
+                          "(np. \"Dziennik Formika 2019.dat\")",
                           ListJournalFile};
 CliCommand journalExportCommand{"journal-export", "journal-export PLIK_DZIENNIKA PLIK_WYNIKOWY",
                                 "Zapisuje Dziennik dokumentów do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 
 #include "payments/Journal.h"
+#include "payments/JournalArchive.h"
 #include "payments/SlipBooks.h"
 #include "persons/PersonsModule.h"
 #include "printing/PrintSettingsStore.h"
@@ -22,6 +23,7 @@ void OpenRootBases()
     RegisterPaymentsModule();
     OpenStartupBases();
     LockBasesForThisRun();
+    MendJournalArchives();
     MendSlipBooksAfterInterruption();
     LoadPrintSettings();
 }

@@ -10,6 +10,7 @@
 #include "forms/TransferOrder.h"
 #include "forms/ui/PaymentWindows.h"
 #include "forms/ui/TeNowyPrzelewZUS.h"
+#include "payments/JournalArchive.h"
 #include "payments/Journal.h"
 #include "payments/SlipBooks.h"
 #include "payments/LateInterest.h"
@@ -83,12 +84,16 @@ void AddModules()
     AddStartupModule("zestaw danych", InitDataSets, StartupPhase::Register);
     AddStartupModule("kopie zapasowe", LoadBackupSettings, StartupPhase::Register);
     AddStartupModule("bazy danych", OpenStartupBases, StartupPhase::OpenBases);
-    // A slip whose recording a crash interrupted is put into the base that lacks it.
+    // A move to the journal's archives that a crash interrupted is completed; a slip whose recording
+    // a crash interrupted is put into the base that lacks it.
+    AddStartupModule("archiwum dziennika", [] { MendJournalArchives(); }, StartupPhase::OpenBases);
     AddStartupModule("dokumenty kasowe", MendSlipBooksAfterInterruption, StartupPhase::OpenBases);
     AddStartupModule("banki", [] { FillBranchListIfEmpty(); }, StartupPhase::OpenBases);
     AddStartupModule("drukowanie", StartPrintEngine, StartupPhase::OpenBases);
     AddStartupModule("odsetki", [] { ShowStatus("Odczytuję stawki odsetek..."); LoadInterestRates(); },
                      StartupPhase::OpenBases);
+    // Once a day a nearly full journal says so and offers its archive.
+    AddStartupModule("dziennik prawie pełny", NoticeJournalFilling, StartupPhase::OpenBases);
     AddShutdownModule("drukowanie", StopPrintEngine);
     AddShutdownModule("odsetki", SaveInterestRates);
     AddShutdownModule("kopie zapasowe", StoreBackupSettings);

@@ -2,6 +2,7 @@
 
 #include "payments/DocumentKinds.h"
 #include "payments/JournalActions.h"
+#include "payments/JournalArchive.h"
 #include "payments/TDziennikItem.h"
 #include "platform/Messages.h"
 #include "storage/ZunList.h"
@@ -10,7 +11,11 @@
 
 #include <cmath>
 
-void InstallJournalWindows() { RegisterJournalReprinter(kKindTripOrder, ReprintTripOrder); }
+void InstallJournalWindows()
+{
+    RegisterJournalReprinter(kKindTripOrder, ReprintTripOrder);
+    SetJournalArchiveOffer(ChooseAndMoveJournalYears);
+}
 
 void ReprintTripOrder(TDziennikItem& entry)
 {

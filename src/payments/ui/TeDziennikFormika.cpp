@@ -4,6 +4,7 @@
 
 #include "payments/Journal.h"
 #include "payments/JournalActions.h"
+#include "payments/JournalArchive.h"
 #include "payments/JournalExport.h"
 #include "payments/JournalPrint.h"
 #include "payments/TDziennikItem.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,6 +91,8 @@ TeDziennikFormika::TeDziennikFormika(QWidget* parent) : QDialog(parent)
     resize(1240, 760);
 }
 
+TeDziennikFormika::~TeDziennikFormika() = default;
+
 QWidget* TeDziennikFormika::BuildFilterPanel()
 {
     auto* panel = Named(new QWidget, "pnFiltry");
@@ -102,6 +106,15 @@ QWidget* TeDziennikFormika::BuildFilterPanel()
     connect(title, &QLabel::linkActivated, this,
             [this, title] { menu_->popup(title->mapToGlobal(QPoint(0, title->height()))); });
     column->addWidget(title);
+
+    auto* shown = new QHBoxLayout;
+    shown->addWidget(new QLabel("pokaż:"));
+    cbRok_ = Named(new QComboBox, "cbRok");
+    shown->addWidget(cbRok_, 1);
+    column->addLayout(shown);
+    FillYears();
+    connect(cbRok_, &QComboBox::activated, this,
+            [this](int index) { RunGuarded([&] { ShowYear(cbRok_->itemData(index).toInt()); }); });
 
     for (size_t g = 0; g < groupBoxes_.size(); ++g) {
         auto* box = Named(new QCheckBox(kGroupBoxes[g].caption), kGroupBoxes[g].name);
@@ -201,6 +214,49 @@ void TeDziennikFormika::BuildMenu()
     menu_->addSeparator();
     add("Drukuj Dziennik dokumentów", "miDrukuj", &TeDziennikFormika::PrintList);
     add("Zachowaj do pliku...", "miZachowaj", &TeDziennikFormika::SaveToFile);
+    menu_->addSeparator();
+    miArchiwum_ = add("Przenieś do archiwum...", "miArchiwum", &TeDziennikFormika::MoveToArchive);
+}
+
+void TeDziennikFormika::FillYears()
+{
+    cbRok_->clear();
+    cbRok_->addItem("bieżący dziennik", 0);
+    const QList<int> years = JournalArchiveYears();
+    for (auto it = years.rbegin(); it != years.rend(); ++it)
+        cbRok_->addItem(QString("archiwum %1").arg(*it), *it);
+    cbRok_->setCurrentIndex(qMax(0, cbRok_->findData(archiveYear_)));
+}
+
+tZunList& TeDziennikFormika::ShownBase() const { return archive_ ? *archive_ : JournalBase(); }
+
+void TeDziennikFormika::ShowYear(int year)
+{
+    if (year == archiveYear_ && (year == 0 || archive_))
+        return;
+    // The listing points into the shown base: it goes first.
+    const JournalWindowSettings settings = CurrentSettings();
+    model_->SetListing(JournalListing(), settings.shorten);
+    archive_.reset();
+    archiveYear_ = 0;
+    if (year != 0) {
+        BusyCursor busy;
+        archive_ = ReadJournalArchive(year);
+        archiveYear_ = year;
+    }
+    setWindowTitle(year == 0 ? QString(kJournalTitle) : JournalArchiveTitle(year));
+    cbRok_->setCurrentIndex(qMax(0, cbRok_->findData(archiveYear_)));
+    RefreshJournalList();
+}
+
+void TeDziennikFormika::MoveToArchive()
+{
+    if (archive_)
+        ShowYear(0);
+    const bool moved = ChooseAndMoveJournalYears();
+    FillYears();
+    if (moved)
+        RefreshJournalList();
 }
 
 void TeDziennikFormika::showEvent(QShowEvent* event)
@@ -253,7 +309,7 @@ void TeDziennikFormika::RefreshJournalList()
     const TDziennikItem* selected = SelectedEntry();
     const int row = sgDZiennik_->currentIndex().row();
     const JournalWindowSettings settings = CurrentSettings();
-    model_->SetListing(ListJournal(JournalBase(), settings.filter), settings.shorten);
+    model_->SetListing(ListJournal(ShownBase(), settings.filter), settings.shorten);
     lbSuma_->setText(JournalRichText(JournalSummary(model_->Listing())));
     // The same entry when it is still listed, else the same place (the first row at the start).
     int restore = model_->RowOf(selected);
@@ -269,7 +325,11 @@ const TDziennikItem* TeDziennikFormika::SelectedEntry() const
     return model_->EntryAt(sgDZiennik_->currentIndex().row());
 }
 
-TDziennikItem* TeDziennikFormika::SelectedForChange() const { return EntryForChange(SelectedEntry()); }
+TDziennikItem* TeDziennikFormika::SelectedForChange() const
+{
+    // An archive's entry is only printed again: the archive is never saved from here.
+    return archive_ ? archive_->EditableAs(SelectedEntry()) : EntryForChange(SelectedEntry());
+}
 
 void TeDziennikFormika::SelectEntry(const TDziennikItem* entry)
 {
@@ -283,10 +343,11 @@ void TeDziennikFormika::SelectionChanged()
     const TDziennikItem* entry = SelectedEntry();
     lbZawartosc_->setText(entry ? JournalRichText(JournalPreview(entry)) : QString());
     const bool payment = entry && entry->IsPaymentKind();
-    miUsun_->setEnabled(entry);
-    miEdytujPrzelew_->setEnabled(payment && HasPaymentEntryEditor());
-    miEdytuj_->setEnabled(entry && (!payment || HasPaymentEntryEditor()));
-    miZbiorowka_->setVisible(payment && !entry->WasOnBulkList());
+    const bool editable = !archive_;  // an archive is read only
+    miUsun_->setEnabled(editable && entry);
+    miEdytujPrzelew_->setEnabled(editable && payment && HasPaymentEntryEditor());
+    miEdytuj_->setEnabled(editable && entry && (!payment || HasPaymentEntryEditor()));
+    miZbiorowka_->setVisible(editable && payment && !entry->WasOnBulkList());
     bWydrukujJeszczeRaz_->setEnabled(CanReprintEntry(entry));
 }
 
@@ -300,6 +361,8 @@ void TeDziennikFormika::ShowContextMenu(const QPoint& at)
 
 void TeDziennikFormika::DeleteSelected()
 {
+    if (archive_)
+        return;
     TDziennikItem* entry = SelectedForChange();
     if (!entry)
         return;
@@ -309,6 +372,8 @@ void TeDziennikFormika::DeleteSelected()
 
 void TeDziennikFormika::EditSelected()
 {
+    if (archive_)
+        return;
     TDziennikItem* entry = SelectedForChange();
     if (!entry)
         RaiseUserError("Brak elementu do edycji");
@@ -322,12 +387,16 @@ void TeDziennikFormika::EditSelected()
 
 void TeDziennikFormika::EditPaymentOfSelected()
 {
+    if (archive_)
+        return;
     if (EditPaymentEntry(SelectedForChange()))
         RefreshJournalList();
 }
 
 void TeDziennikFormika::MarkSelectedOnBulkList()
 {
+    if (archive_)
+        return;
     MarkEntryOnBulkList(SelectedForChange());
     SelectionChanged();
 }

@@ -3,10 +3,12 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class JournalModel;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class TzunDateEdit;
 class QLabel;
 class QLineEdit;
@@ -14,14 +16,24 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class TDziennikItem;
+class tZunList;
 
 // "Dziennik dokumentów": the journal of printed documents, filtered by kind, persons, title and date,
 // with the number and the sum of the listed documents, the preview of the selected one, and the
 // actions on it (delete, edit, mark as sent on a bulk list, print again) and on the list (print,
-// save to a file). The filters are remembered when the window closes.
+// save to a file). The filters are remembered when the window closes. It shows the journal or, read
+// only, the archive of a past year (the same filters, sums, printing, export and printing again), and
+// moves the entries of past years to their archives.
 class TeDziennikFormika : public QDialog {
 public:
     explicit TeDziennikFormika(QWidget* parent = nullptr);
+    ~TeDziennikFormika() override;
+
+    // The archive of a year in place of the journal; 0: the journal again.
+    void ShowYear(int year);
+    int ShownYear() const { return archiveYear_; }
+    // "Przenieś do archiwum...": the user chooses the years; the list follows.
+    void MoveToArchive();
 
     // Rebuilds the list from the journal base with the window's filters.
     void RefreshJournalList();
@@ -53,6 +65,8 @@ private:
     JournalWindowSettings CurrentSettings() const;
     void SelectionChanged();
     void ShowContextMenu(const QPoint& at);
+    void FillYears();
+    tZunList& ShownBase() const;
 
     std::array<QCheckBox*, size_t(KindFilterGroup::Count)> groupBoxes_{};
     QLineEdit* eWDAnych_ = nullptr;
@@ -70,6 +84,10 @@ private:
     QAction* miEdytujPrzelew_ = nullptr;
     QAction* miEdytuj_ = nullptr;
     QAction* miZbiorowka_ = nullptr;
+    QAction* miArchiwum_ = nullptr;
+    QComboBox* cbRok_ = nullptr;        // the journal, then the archives by year
+    std::unique_ptr<tZunList> archive_;  // the archive shown, read only
+    int archiveYear_ = 0;
     bool applying_ = false;  // filters being set: one rebuild at the end
     bool shown_ = false;
 };
