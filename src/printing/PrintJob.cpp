@@ -8,6 +8,7 @@
 #include "printing/PrinterChoice.h"
 #include "printing/PrintSettings.h"
 #include "printing/PrintTarget.h"
+#include "printing/TextMeasure.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -146,6 +147,7 @@ bool Begin(const QString& title, bool punchMargin, bool invoiceMode, bool useUse
         j.preview.reset();
         RaiseBusy();
     }
+    ForgetTextMeasures();
     j.invoiceMode = invoiceMode;
     j.useUserMargins = useUserMargins;
     j.punchMargin = punchMargin;
@@ -253,6 +255,7 @@ bool EndDocument()
         j.target->Finish();
         j.jobPrinted = true;
     }
+    ForgetTextMeasures();
     SetProgramCursor(0);
     return true;
 }
@@ -270,6 +273,7 @@ void AbandonDocument()
         j.target->Finish();
     j.target.reset();
     j.jobPrinted = false;
+    ForgetTextMeasures();
     SetProgramCursor(0);
 }
 

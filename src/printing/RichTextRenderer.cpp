@@ -1,6 +1,7 @@
 #include "printing/RichTextRenderer.h"
 
-#include <QFontMetricsF>
+#include "printing/TextMeasure.h"
+
 #include <QHash>
 #include <QPainter>
 #include <cmath>
@@ -154,8 +155,8 @@ private:
 
     void SetMetrics()
     {
-        metrics_ = QFontMetricsF(style_.font, device_);
-        spaceWidth_ = metrics_.horizontalAdvance(' ');
+        measure_ = &MeasureOf(style_.font, device_);
+        spaceWidth_ = measure_->SpaceWidth();
     }
 
     void Tag(const QString& body)
@@ -215,7 +216,7 @@ private:
                 FinishLine(false);
             Line rule;
             rule.rule = true;
-            rule.height = std::ceil((metrics_.ascent() + metrics_.descent()) / 2);
+            rule.height = std::ceil((measure_->Ascent() + measure_->Descent()) / 2);
             lines.push_back(rule);
             sawBreak_ = true;
             ResetLine();
@@ -232,7 +233,7 @@ private:
     void AddWord(const QString& word)
     {
         sawText_ = true;
-        qreal w = metrics_.horizontalAdvance(word);
+        qreal w = measure_->Advance(word);
         const bool lineHasWords = !current_.fragments.empty();
         if (lineHasWords && x_ + pendingSpaces_ + w > width_ + 0.01) {
             FinishLine(false);
@@ -242,9 +243,9 @@ private:
             // A word wider than the whole line is broken where it must be.
             int take = 1;
             while (take < word.size() &&
-                   x_ + pendingSpaces_ + metrics_.horizontalAdvance(word.left(take + 1)) <= width_ + 0.01)
+                   x_ + pendingSpaces_ + measure_->Metrics().horizontalAdvance(word.left(take + 1)) <= width_ + 0.01)
                 ++take;
-            Place(word.left(take), metrics_.horizontalAdvance(word.left(take)));
+            Place(word.left(take), measure_->Metrics().horizontalAdvance(word.left(take)));
             FinishLine(false);
             ResetLine();
             AddWord(word.mid(take));
@@ -281,9 +282,9 @@ private:
 
     void NoteFont()
     {
-        current_.ascent = std::max(current_.ascent, metrics_.ascent());
-        current_.descent = std::max(current_.descent, metrics_.descent());
-        current_.leading = std::max(current_.leading, metrics_.leading());
+        current_.ascent = std::max(current_.ascent, measure_->Ascent());
+        current_.descent = std::max(current_.descent, measure_->Descent());
+        current_.leading = std::max(current_.leading, measure_->Leading());
     }
 
     void Break()
@@ -332,7 +333,7 @@ public:
 private:
     QPaintDevice* device_;
     qreal width_;
-    QFontMetricsF metrics_{QFont()};
+    FontMeasure* measure_ = nullptr;
     qreal spaceWidth_ = 0;
     std::vector<Style> stack_;
     Line current_;

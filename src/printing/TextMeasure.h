@@ -1,0 +1,35 @@
+#pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+class QPaintDevice;
+
+// One font's measurements on devices of one resolution, with the width of every text measured in it
+// kept: a word that stands in thousands of table cells, and is measured for the column widths, the
+// row heights and the drawing, is shaped once. The values are those QFontMetricsF gives.
+class FontMeasure {
+public:
+    FontMeasure(const QFont& font, const QPaintDevice* device);
+
+    qreal Ascent() const { return ascent_; }
+    qreal Descent() const { return descent_; }
+    qreal Leading() const { return leading_; }
+    qreal SpaceWidth() const { return spaceWidth_; }
+    // The advance of text, measured on its first use and kept.
+    qreal Advance(const QString& text);
+    // Measures without keeping (pieces of a word broken at the line's end).
+    const QFontMetricsF& Metrics() const { return metrics_; }
+
+private:
+    QFontMetricsF metrics_;
+    qreal ascent_, descent_, leading_, spaceWidth_;
+    QHash<QString, qreal> advances_;
+};
+
+// The measure of font on device (devices of the same resolution share it).
+FontMeasure& MeasureOf(const QFont& font, const QPaintDevice* device);
+// Forgets every kept measure. Each print job starts and ends with it, so that fonts installed or
+// removed between jobs are measured anew and a job's words do not outlive it.
+void ForgetTextMeasures();
