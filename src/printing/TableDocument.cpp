@@ -80,6 +80,17 @@ void DrawPageDecorations(const TableDocument& doc, const PageFrame& frame, const
         RichTextRenderer::Draw(canvas, footer, frame.footer);
 }
 
+// The cell borders: one device pixel. A printer or PDF page is drawn in its own pixels, where a
+// cosmetic pen of one pixel is the same line, which the PDF writer puts down as a stroke; a pen
+// with a width is turned by Qt into an outline of every segment and filled, which cost a fifth of
+// a long table's printing. Preview pages are scaled when shown, so there the pen keeps its width.
+QPen BorderPen(const QColor& color)
+{
+    QPen pen(color, 1);
+    pen.setCosmetic(!PreviewMode());
+    return pen;
+}
+
 QStringList CellsOf(const QString& row, int columns)
 {
     QStringList cells = row.split('|');
@@ -230,17 +241,20 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
             if (c.CanDraw()) {
                 const bool excluded = doc.NoBorderCells.contains({col, r});
                 const bool last = r == rowCount - 1;
-                QPainter& p = c.Paint();
-                p.setPen(QPen(c.pen.color(), 1));
+                QLine edges[4];
+                int count = 0;
                 if ((!excluded && doc.InnerVertical && col > 0) || (doc.OuterVertical && col == 0))
-                    p.drawLine(x, y, x, y + height);
+                    edges[count++] = QLine(x, y, x, y + height);
                 if ((!excluded && doc.InnerVertical && col < lastColumn) || (doc.OuterVertical && col == lastColumn))
-                    p.drawLine(x + width, y, x + width, y + height);
+                    edges[count++] = QLine(x + width, y, x + width, y + height);
                 // The first row's top edge is part of the outer frame, which no-border cells keep.
                 if ((!excluded && doc.InnerHorizontal) || (doc.OuterHorizontal && r == 0))
-                    p.drawLine(x, y, x + width, y);
+                    edges[count++] = QLine(x, y, x + width, y);
                 if ((!excluded && doc.InnerHorizontal && !last) || (doc.OuterHorizontal && last))
-                    p.drawLine(x, y + height, x + width, y + height);
+                    edges[count++] = QLine(x, y + height, x + width, y + height);
+                QPainter& p = c.Paint();
+                p.setPen(BorderPen(c.pen.color()));
+                p.drawLines(edges, count);
             }
             x += width;
         }
