@@ -346,6 +346,17 @@ private:
 };
 }  // namespace
 
+namespace {
+// Only the colour of a pen shows in text; the rest follows the canvas pen, so that a printer is told
+// of no new pen when the text and the lines around it (table borders) are of one colour.
+QPen TextPen(const QColor& color, const QPen& canvasPen)
+{
+    QPen pen(color);
+    pen.setCosmetic(canvasPen.isCosmetic());
+    return pen;
+}
+}  // namespace
+
 QColor ParseMarkupColor(const QString& text)
 {
     const QString t = text.trimmed();
@@ -428,7 +439,7 @@ RichTextSize RichTextRenderer::Run(Canvas& canvas, const QString& text, const Pi
                 const qreal baseline = y + line.ascent;
                 for (const Fragment& f : line.fragments) {
                     p.setFont(f.font);
-                    p.setPen(f.color);
+                    p.setPen(TextPen(f.color, savedPen));
                     p.drawText(QPointF(rect.left + dx + f.x, baseline), f.text);
                 }
             }

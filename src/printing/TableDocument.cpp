@@ -233,6 +233,10 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
         Canvas& c = JobCanvas();
         SetRoleFont(c, RowRole(doc, r, rowCount, roles));
         const QStringList cells = CellsOf(rows[r], layout.columns);
+        // The row's texts and borders share the border pen, so the printer is not told of a new pen
+        // between every text and line of the row.
+        const QPen canvasPen = c.pen;
+        c.pen = BorderPen(canvasPen.color());
         int x = frame.content.left;
         for (int col = 0; col < layout.columns; ++col) {
             const int width = layout.widths[col];
@@ -252,12 +256,11 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
                     edges[count++] = QLine(x, y, x + width, y);
                 if ((!excluded && doc.InnerHorizontal && !last) || (doc.OuterHorizontal && last))
                     edges[count++] = QLine(x, y + height, x + width, y + height);
-                QPainter& p = c.Paint();
-                p.setPen(BorderPen(c.pen.color()));
-                p.drawLines(edges, count);
+                c.Paint().drawLines(edges, count);
             }
             x += width;
         }
+        c.pen = canvasPen;
         y += height;
     }
     if (!lowerLeft.isEmpty() || !lowerRight.isEmpty())
