@@ -243,9 +243,9 @@ private:
             // A word wider than the whole line is broken where it must be.
             int take = 1;
             while (take < word.size() &&
-                   x_ + pendingSpaces_ + measure_->Metrics().horizontalAdvance(word.left(take + 1)) <= width_ + 0.01)
+                   x_ + pendingSpaces_ + measure_->Advance(word.left(take + 1)) <= width_ + 0.01)
                 ++take;
-            Place(word.left(take), measure_->Metrics().horizontalAdvance(word.left(take)));
+            Place(word.left(take), measure_->Advance(word.left(take)));
             FinishLine(false);
             ResetLine();
             AddWord(word.mid(take));

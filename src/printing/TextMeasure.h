@@ -17,10 +17,9 @@ public:
     qreal Descent() const { return descent_; }
     qreal Leading() const { return leading_; }
     qreal SpaceWidth() const { return spaceWidth_; }
-    // The advance of text, measured on its first use and kept.
+    // The advance of text, measured on its first use and kept (words, and the beginnings of a word
+    // too long for its line, which repeat in every row of a narrow column).
     qreal Advance(const QString& text);
-    // Measures without keeping (pieces of a word broken at the line's end).
-    const QFontMetricsF& Metrics() const { return metrics_; }
 
 private:
     QFontMetricsF metrics_;
