@@ -395,19 +395,38 @@ QString DecodeEntities(const QString& text)
     return out;
 }
 
+// The lines of a text laid out for one width, with the style at its end.
+struct RichTextLines {
+    std::vector<Line> lines;
+    qreal width = 0;
+    RichTextSize size;
+    Style endStyle;
+};
+
+RichTextBlock::RichTextBlock() = default;
+RichTextBlock::~RichTextBlock() = default;
+RichTextBlock::RichTextBlock(RichTextBlock&&) noexcept = default;
+RichTextBlock& RichTextBlock::operator=(RichTextBlock&&) noexcept = default;
+RichTextSize RichTextBlock::Size() const { return lines_ ? lines_->size : RichTextSize(); }
+
 RichTextSize RichTextRenderer::Draw(Canvas& canvas, const QString& text, const PixelRect& rect, bool carryFont)
 {
-    return Run(canvas, text, rect, canvas.CanDraw(), carryFont);
+    const RichTextBlock block = Lay(canvas, text, rect);
+    if (canvas.CanDraw())
+        DrawBlock(canvas, block, rect);
+    if (carryFont) {
+        canvas.font = block.lines_->endStyle.font;
+        canvas.fontColor = block.lines_->endStyle.color;
+    }
+    return block.Size();
 }
 
 RichTextSize RichTextRenderer::Measure(const Canvas& canvas, const QString& text, const PixelRect& rect)
 {
-    Canvas copy = canvas;
-    return Run(copy, text, rect, false, false);
+    return Lay(canvas, text, rect).Size();
 }
 
-RichTextSize RichTextRenderer::Run(Canvas& canvas, const QString& text, const PixelRect& rect, bool draw,
-                                   bool carryFont)
+RichTextBlock RichTextRenderer::Lay(const Canvas& canvas, const QString& text, const PixelRect& rect)
 {
     const qreal width = std::max(1, rect.Width());
     Layout layout(canvas, width);
@@ -420,36 +439,43 @@ RichTextSize RichTextRenderer::Run(Canvas& canvas, const QString& text, const Pi
             widest = std::max(widest, line.width);
         height += line.height;
     }
-    if (draw) {
-        QPainter& p = canvas.Paint();
-        const QPen savedPen = p.pen();
-        qreal y = rect.top;
-        for (const Line& line : layout.lines) {
-            if (line.rule) {
-                QPen pen = canvas.pen;
-                p.setPen(pen);
-                const qreal mid = std::floor(y + line.height / 2);
-                p.drawLine(QPointF(rect.left, mid), QPointF(rect.right, mid));
-            } else {
-                qreal dx = 0;
-                if (line.align == Align::Centre)
-                    dx = (width - line.width) / 2;
-                else if (line.align == Align::Right)
-                    dx = width - line.width;
-                const qreal baseline = y + line.ascent;
-                for (const Fragment& f : line.fragments) {
-                    p.setFont(f.font);
-                    p.setPen(TextPen(f.color, savedPen));
-                    p.drawText(QPointF(rect.left + dx + f.x, baseline), f.text);
-                }
+    RichTextBlock block;
+    block.lines_ = std::make_unique<RichTextLines>();
+    block.lines_->lines = std::move(layout.lines);
+    block.lines_->width = width;
+    block.lines_->size = {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
+    block.lines_->endStyle = layout.style_;
+    return block;
+}
+
+void RichTextRenderer::DrawBlock(Canvas& canvas, const RichTextBlock& block, const PixelRect& rect)
+{
+    if (!block.lines_)
+        return;
+    const qreal width = block.lines_->width;
+    QPainter& p = canvas.Paint();
+    const QPen savedPen = p.pen();
+    qreal y = rect.top;
+    for (const Line& line : block.lines_->lines) {
+        if (line.rule) {
+            QPen pen = canvas.pen;
+            p.setPen(pen);
+            const qreal mid = std::floor(y + line.height / 2);
+            p.drawLine(QPointF(rect.left, mid), QPointF(rect.right, mid));
+        } else {
+            qreal dx = 0;
+            if (line.align == Align::Centre)
+                dx = (width - line.width) / 2;
+            else if (line.align == Align::Right)
+                dx = width - line.width;
+            const qreal baseline = y + line.ascent;
+            for (const Fragment& f : line.fragments) {
+                p.setFont(f.font);
+                p.setPen(TextPen(f.color, savedPen));
+                p.drawText(QPointF(rect.left + dx + f.x, baseline), f.text);
             }
-            y += line.height;
         }
-        p.setPen(savedPen);
+        y += line.height;
     }
-    if (carryFont) {
-        canvas.font = layout.style_.font;
-        canvas.fontColor = layout.style_.color;
-    }
-    return {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
+    p.setPen(savedPen);
 }
