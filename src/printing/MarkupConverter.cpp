@@ -76,8 +76,10 @@ void ConvertMarkup(QString& text, bool wrapMode)
         {"<fakturatextfont>", FontRole::FakturaText},
         {"<fakturatitlefont>", FontRole::FakturaTitle},
     };
+    // Every role tag ends in "font>": one search tells a text without any of them.
+    const bool roleTags = text.contains(QLatin1String("font>"), Qt::CaseInsensitive);
     for (const auto& r : roles)
-        if (text.contains(r.tag, Qt::CaseInsensitive))
+        if (roleTags && text.contains(r.tag, Qt::CaseInsensitive))
             replace(r.tag, RoleFontTag(RoleFontOf(r.role).font));
     if (wrapMode)
         replace(crlf, "<br>");
@@ -92,6 +94,11 @@ void ConvertIndentTags(int dpiX, QString& text)
     out.reserve(text.size());
     int copied = 0;
     for (int i = int(text.indexOf('<')); i >= 0; i = int(text.indexOf('<', i + 1))) {
+        // Only "<I..." or "<P..." (in any case, a dotless i too) can be an indent; other tags are
+        // passed over without upper-casing them.
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (next != 'I' && next != 'i' && next != QChar(0x0131) && next != 'P' && next != 'p')
+            continue;
         const QString piece = text.mid(i, 25).toUpper();
         if (!piece.startsWith("<IND ") && !piece.startsWith("<PROC"))
             continue;
