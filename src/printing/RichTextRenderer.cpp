@@ -428,7 +428,12 @@ RichTextSize RichTextRenderer::Measure(const Canvas& canvas, const QString& text
 
 RichTextBlock RichTextRenderer::Lay(const Canvas& canvas, const QString& text, const PixelRect& rect)
 {
-    const qreal width = std::max(1, rect.Width());
+    const int width = std::max(1, rect.Width());
+    RichTextBlock block;
+    // A text laid out before in the same font, colour and width has the same lines.
+    block.lines_ = MeasureOf(canvas.font, canvas.Device()).KeptLines(text, width, canvas.fontColor);
+    if (block.lines_)
+        return block;
     Layout layout(canvas, width);
     layout.tagOnly_ = !text.isEmpty();
     layout.Run(text);
@@ -439,12 +444,13 @@ RichTextBlock RichTextRenderer::Lay(const Canvas& canvas, const QString& text, c
             widest = std::max(widest, line.width);
         height += line.height;
     }
-    RichTextBlock block;
-    block.lines_ = std::make_unique<RichTextLines>();
-    block.lines_->lines = std::move(layout.lines);
-    block.lines_->width = width;
-    block.lines_->size = {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
-    block.lines_->endStyle = layout.style_;
+    auto lines = std::make_shared<RichTextLines>();
+    lines->lines = std::move(layout.lines);
+    lines->width = width;
+    lines->size = {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
+    lines->endStyle = layout.style_;
+    MeasureOf(canvas.font, canvas.Device()).KeepLines(text, width, canvas.fontColor, lines);
+    block.lines_ = std::move(lines);
     return block;
 }
 

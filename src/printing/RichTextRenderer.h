@@ -30,7 +30,7 @@ public:
 
 private:
     friend class RichTextRenderer;
-    std::unique_ptr<RichTextLines> lines_;
+    std::shared_ptr<const RichTextLines> lines_;
 };
 
 class RichTextRenderer {

@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace {
-// Kept texts per font before the font's store starts again (a few megabytes).
+// Kept texts per font before the font's store starts again (a few megabytes each).
 constexpr qsizetype kKeptAdvances = 200000;
+constexpr qsizetype kKeptLines = 20000;
 
 struct Entry {
     QFont font;
@@ -40,6 +41,25 @@ qreal FontMeasure::Advance(const QString& text)
     const qreal advance = metrics_.horizontalAdvance(text);
     advances_.insert(text, advance);
     return advance;
+}
+
+std::shared_ptr<const RichTextLines> FontMeasure::KeptLines(const QString& text, int width,
+                                                            const QColor& color) const
+{
+    return lines_.value(LinesKey{text, width, color.rgba(), int(color.spec())});
+}
+
+void FontMeasure::KeepLines(const QString& text, int width, const QColor& color,
+                            std::shared_ptr<const RichTextLines> lines)
+{
+    if (lines_.size() >= kKeptLines)
+        lines_.clear();
+    lines_.insert(LinesKey{text, width, color.rgba(), int(color.spec())}, std::move(lines));
+}
+
+size_t qHash(const FontMeasure::LinesKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.width, key.rgba, key.spec);
 }
 
 FontMeasure& MeasureOf(const QFont& font, const QPaintDevice* device)

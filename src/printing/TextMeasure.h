@@ -2,9 +2,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QColor>
 #include <QString>
+#include <memory>
 
 class QPaintDevice;
+struct RichTextLines;
 
 // One font's measurements on devices of one resolution, with the width of every text measured in it
 // kept: a word that stands in thousands of table cells, and is measured for the column widths, the
@@ -21,11 +24,29 @@ public:
     // too long for its line, which repeat in every row of a narrow column).
     qreal Advance(const QString& text);
 
+    // Texts laid out by the renderer starting in this font, by text, width and colour: a cell that
+    // stands in many rows of a table is laid out once.
+    std::shared_ptr<const RichTextLines> KeptLines(const QString& text, int width, const QColor& color) const;
+    void KeepLines(const QString& text, int width, const QColor& color, std::shared_ptr<const RichTextLines> lines);
+
+    struct LinesKey {
+        QString text;
+        int width;
+        QRgb rgba;
+        int spec;
+        bool operator==(const LinesKey& o) const
+        {
+            return width == o.width && rgba == o.rgba && spec == o.spec && text == o.text;
+        }
+    };
+
 private:
     QFontMetricsF metrics_;
     qreal ascent_, descent_, leading_, spaceWidth_;
     QHash<QString, qreal> advances_;
+    QHash<LinesKey, std::shared_ptr<const RichTextLines>> lines_;
 };
+size_t qHash(const FontMeasure::LinesKey& key, size_t seed = 0);
 
 // The measure of font on device (devices of the same resolution share it).
 FontMeasure& MeasureOf(const QFont& font, const QPaintDevice* device);
