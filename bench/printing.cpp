@@ -50,6 +50,8 @@ void BM_TableToPdf(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TableToPdf)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// The most rows a base holds, 713 pages: one round is enough.
+BENCHMARK(BM_TableToPdf)->Name("BM_TableToPdfFullBase")->Arg(32767)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MarkupToPdf(benchmark::State& state)
 {

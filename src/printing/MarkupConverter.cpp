@@ -13,30 +13,54 @@ QString RoleFontTag(const QFont& font)
            (font.italic() ? "<i>" : "</i>") + (font.bold() ? "<b>" : "</b>") + (font.underline() ? "<u>" : "</u>");
 }
 
+namespace {
+// ReplaceAllText for a text that is mostly left as it is (table cells, lines of a letter): the text
+// is upper-cased once and a step whose find does not occur in it costs a search, not a copy.
+class Rewriter {
+public:
+    explicit Rewriter(QString& text) : text_(text), upper_(UpperCaseSameLength(text)) {}
+    void operator()(const QString& find, const QString& replacement)
+    {
+        if (!upper_.contains(UpperCaseSameLength(find)))
+            return;
+        ReplaceAllText(find, replacement, text_);
+        upper_ = UpperCaseSameLength(text_);
+    }
+
+private:
+    QString& text_;
+    QString upper_;
+};
+}  // namespace
+
 void ConvertMarkup(QString& text, bool wrapMode)
 {
+    // Every step below rewrites a tag or a line break.
+    if (!text.contains('<') && !text.contains('\r'))
+        return;
     const QString crlf = kCrLf;
-    ReplaceAllText("<hr>" + crlf, "<hr>", text);
+    Rewriter replace(text);
+    replace("<hr>" + crlf, "<hr>");
     if (!wrapMode)
-        ReplaceAllText("<hr>", "<hr>" + crlf, text);
-    ReplaceAllText("<br>_", "<br>   ", text);
-    ReplaceAllText("<hr>_", "<hr>   ", text);
-    ReplaceAllText(crlf + ".", "<br>   ", text);
-    ReplaceAllText("<br>.", "<br>   ", text);
-    ReplaceAllText("<hr>.", "<hr>   ", text);
-    ReplaceAllText("<center>", "<p align=\"alCenter\">", text);
-    ReplaceAllText("<right>", "<p align=\"alRight\">", text);
-    ReplaceAllText("<left>", "<p align=\"alLeft\">", text);
-    ReplaceAllText("<lefthalf>", "<half>", text);
-    ReplaceAllText("<half>", crlf + "<half>" + crlf, text);
-    ReplaceAllText("<righthalf>", "|", text);
-    ReplaceAllText("</half>", crlf + "</half>" + crlf, text);
-    ReplaceAllText("<newpage>", crlf + "<newpage>" + crlf, text);
-    ReplaceAllText("<halfpage>", crlf + "<halfpage>" + crlf, text);
+        replace("<hr>", "<hr>" + crlf);
+    replace("<br>_", "<br>   ");
+    replace("<hr>_", "<hr>   ");
+    replace(crlf + ".", "<br>   ");
+    replace("<br>.", "<br>   ");
+    replace("<hr>.", "<hr>   ");
+    replace("<center>", "<p align=\"alCenter\">");
+    replace("<right>", "<p align=\"alRight\">");
+    replace("<left>", "<p align=\"alLeft\">");
+    replace("<lefthalf>", "<half>");
+    replace("<half>", crlf + "<half>" + crlf);
+    replace("<righthalf>", "|");
+    replace("</half>", crlf + "</half>" + crlf);
+    replace("<newpage>", crlf + "<newpage>" + crlf);
+    replace("<halfpage>", crlf + "<halfpage>" + crlf);
     if (InvoiceMode()) {
-        ReplaceAllText("<opisfont>", "<fakturaopisfont>", text);
-        ReplaceAllText("<textfont>", "<fakturatextfont>", text);
-        ReplaceAllText("<titlefont>", "<fakturatitlefont>", text);
+        replace("<opisfont>", "<fakturaopisfont>");
+        replace("<textfont>", "<fakturatextfont>");
+        replace("<titlefont>", "<fakturatitlefont>");
     }
     const struct {
         const char* tag;
@@ -52,11 +76,13 @@ void ConvertMarkup(QString& text, bool wrapMode)
         {"<fakturatextfont>", FontRole::FakturaText},
         {"<fakturatitlefont>", FontRole::FakturaTitle},
     };
+    // Every role tag ends in "font>": one search tells a text without any of them.
+    const bool roleTags = text.contains(QLatin1String("font>"), Qt::CaseInsensitive);
     for (const auto& r : roles)
-        if (text.contains(r.tag, Qt::CaseInsensitive))
-            ReplaceAllText(r.tag, RoleFontTag(RoleFontOf(r.role).font), text);
+        if (roleTags && text.contains(r.tag, Qt::CaseInsensitive))
+            replace(r.tag, RoleFontTag(RoleFontOf(r.role).font));
     if (wrapMode)
-        ReplaceAllText(crlf, "<br>", text);
+        replace(crlf, "<br>");
     ConvertIndentTags(CurrentGeometry().dpiX, text);
 }
 
@@ -68,6 +94,11 @@ void ConvertIndentTags(int dpiX, QString& text)
     out.reserve(text.size());
     int copied = 0;
     for (int i = int(text.indexOf('<')); i >= 0; i = int(text.indexOf('<', i + 1))) {
+        // Only "<I..." or "<P..." (in any case, a dotless i too) can be an indent; other tags are
+        // passed over without upper-casing them.
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (next != 'I' && next != 'i' && next != QChar(0x0131) && next != 'P' && next != 'p')
+            continue;
         const QString piece = text.mid(i, 25).toUpper();
         if (!piece.startsWith("<IND ") && !piece.startsWith("<PROC"))
             continue;

@@ -8,6 +8,7 @@
 #include "printing/PrinterChoice.h"
 #include "printing/PrintSettings.h"
 #include "printing/PrintTarget.h"
+#include "printing/TextMeasure.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -150,6 +151,7 @@ bool Begin(const QString& title, bool punchMargin, bool invoiceMode, bool useUse
         j.preview.reset();
         RaiseBusy();
     }
+    ForgetTextMeasures();
     j.invoiceMode = invoiceMode;
     j.useUserMargins = useUserMargins;
     j.punchMargin = punchMargin;
@@ -264,6 +266,7 @@ bool EndDocument()
             AnnounceSavedFile(std::exchange(j.chosenPdf, QString()), "Zapisano plik PDF:", note);
         }
     }
+    ForgetTextMeasures();
     SetProgramCursor(0);
     return true;
 }
@@ -282,6 +285,7 @@ void AbandonDocument()
     j.target.reset();
     j.chosenPdf.clear();
     j.jobPrinted = false;
+    ForgetTextMeasures();
     SetProgramCursor(0);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/RichTextRenderer.h"
 
-#include <QFontMetricsF>
+#include "printing/TextMeasure.h"
+
 #include <QHash>
 #include <QPainter>
 #include <cmath>
@@ -154,8 +155,8 @@ private:
 
     void SetMetrics()
     {
-        metrics_ = QFontMetricsF(style_.font, device_);
-        spaceWidth_ = metrics_.horizontalAdvance(' ');
+        measure_ = &MeasureOf(style_.font, device_);
+        spaceWidth_ = measure_->SpaceWidth();
     }
 
     void Tag(const QString& body)
@@ -215,7 +216,7 @@ private:
                 FinishLine(false);
             Line rule;
             rule.rule = true;
-            rule.height = std::ceil((metrics_.ascent() + metrics_.descent()) / 2);
+            rule.height = std::ceil((measure_->Ascent() + measure_->Descent()) / 2);
             lines.push_back(rule);
             sawBreak_ = true;
             ResetLine();
@@ -232,7 +233,7 @@ private:
     void AddWord(const QString& word)
     {
         sawText_ = true;
-        qreal w = metrics_.horizontalAdvance(word);
+        qreal w = measure_->Advance(word);
         const bool lineHasWords = !current_.fragments.empty();
         if (lineHasWords && x_ + pendingSpaces_ + w > width_ + 0.01) {
             FinishLine(false);
@@ -242,9 +243,9 @@ private:
             // A word wider than the whole line is broken where it must be.
             int take = 1;
             while (take < word.size() &&
-                   x_ + pendingSpaces_ + metrics_.horizontalAdvance(word.left(take + 1)) <= width_ + 0.01)
+                   x_ + pendingSpaces_ + measure_->Advance(word.left(take + 1)) <= width_ + 0.01)
                 ++take;
-            Place(word.left(take), metrics_.horizontalAdvance(word.left(take)));
+            Place(word.left(take), measure_->Advance(word.left(take)));
             FinishLine(false);
             ResetLine();
             AddWord(word.mid(take));
@@ -281,9 +282,9 @@ private:
 
     void NoteFont()
     {
-        current_.ascent = std::max(current_.ascent, metrics_.ascent());
-        current_.descent = std::max(current_.descent, metrics_.descent());
-        current_.leading = std::max(current_.leading, metrics_.leading());
+        current_.ascent = std::max(current_.ascent, measure_->Ascent());
+        current_.descent = std::max(current_.descent, measure_->Descent());
+        current_.leading = std::max(current_.leading, measure_->Leading());
     }
 
     void Break()
@@ -332,7 +333,7 @@ public:
 private:
     QPaintDevice* device_;
     qreal width_;
-    QFontMetricsF metrics_{QFont()};
+    FontMeasure* measure_ = nullptr;
     qreal spaceWidth_ = 0;
     std::vector<Style> stack_;
     Line current_;
@@ -343,6 +344,17 @@ private:
     Align carriedAlign_ = Align::Left;
     Align lineStartAlign_ = Align::Left;
 };
+}  // namespace
+
+namespace {
+// Only the colour of a pen shows in text; the rest follows the canvas pen, so that a printer is told
+// of no new pen when the text and the lines around it (table borders) are of one colour.
+QPen TextPen(const QColor& color, const QPen& canvasPen)
+{
+    QPen pen(color);
+    pen.setCosmetic(canvasPen.isCosmetic());
+    return pen;
+}
 }  // namespace
 
 QColor ParseMarkupColor(const QString& text)
@@ -383,21 +395,45 @@ QString DecodeEntities(const QString& text)
     return out;
 }
 
+// The lines of a text laid out for one width, with the style at its end.
+struct RichTextLines {
+    std::vector<Line> lines;
+    qreal width = 0;
+    RichTextSize size;
+    Style endStyle;
+};
+
+RichTextBlock::RichTextBlock() = default;
+RichTextBlock::~RichTextBlock() = default;
+RichTextBlock::RichTextBlock(RichTextBlock&&) noexcept = default;
+RichTextBlock& RichTextBlock::operator=(RichTextBlock&&) noexcept = default;
+RichTextSize RichTextBlock::Size() const { return lines_ ? lines_->size : RichTextSize(); }
+
 RichTextSize RichTextRenderer::Draw(Canvas& canvas, const QString& text, const PixelRect& rect, bool carryFont)
 {
-    return Run(canvas, text, rect, canvas.CanDraw(), carryFont);
+    const RichTextBlock block = Lay(canvas, text, rect);
+    if (canvas.CanDraw())
+        DrawBlock(canvas, block, rect);
+    if (carryFont) {
+        canvas.font = block.lines_->endStyle.font;
+        canvas.fontColor = block.lines_->endStyle.color;
+    }
+    return block.Size();
 }
 
 RichTextSize RichTextRenderer::Measure(const Canvas& canvas, const QString& text, const PixelRect& rect)
 {
-    Canvas copy = canvas;
-    return Run(copy, text, rect, false, false);
+    return Lay(canvas, text, rect).Size();
 }
 
-RichTextSize RichTextRenderer::Run(Canvas& canvas, const QString& text, const PixelRect& rect, bool draw,
-                                   bool carryFont)
+RichTextBlock RichTextRenderer::Lay(const Canvas& canvas, const QString& text, const PixelRect& rect)
 {
-    const qreal width = std::max(1, rect.Width());
+    const int width = std::max(1, rect.Width());
+    RichTextBlock block;
+    // A text laid out before in the same font, colour and width has the same lines.
+    block.lines_ = MeasureOf(canvas.font, canvas.Device()).KeptLines(text, width, canvas.fontColor);
+    if (block.lines_)
+        return block;
     Layout layout(canvas, width);
     layout.tagOnly_ = !text.isEmpty();
     layout.Run(text);
@@ -408,36 +444,44 @@ RichTextSize RichTextRenderer::Run(Canvas& canvas, const QString& text, const Pi
             widest = std::max(widest, line.width);
         height += line.height;
     }
-    if (draw) {
-        QPainter& p = canvas.Paint();
-        const QPen savedPen = p.pen();
-        qreal y = rect.top;
-        for (const Line& line : layout.lines) {
-            if (line.rule) {
-                QPen pen = canvas.pen;
-                p.setPen(pen);
-                const qreal mid = std::floor(y + line.height / 2);
-                p.drawLine(QPointF(rect.left, mid), QPointF(rect.right, mid));
-            } else {
-                qreal dx = 0;
-                if (line.align == Align::Centre)
-                    dx = (width - line.width) / 2;
-                else if (line.align == Align::Right)
-                    dx = width - line.width;
-                const qreal baseline = y + line.ascent;
-                for (const Fragment& f : line.fragments) {
-                    p.setFont(f.font);
-                    p.setPen(f.color);
-                    p.drawText(QPointF(rect.left + dx + f.x, baseline), f.text);
-                }
+    auto lines = std::make_shared<RichTextLines>();
+    lines->lines = std::move(layout.lines);
+    lines->width = width;
+    lines->size = {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
+    lines->endStyle = layout.style_;
+    MeasureOf(canvas.font, canvas.Device()).KeepLines(text, width, canvas.fontColor, lines);
+    block.lines_ = std::move(lines);
+    return block;
+}
+
+void RichTextRenderer::DrawBlock(Canvas& canvas, const RichTextBlock& block, const PixelRect& rect)
+{
+    if (!block.lines_)
+        return;
+    const qreal width = block.lines_->width;
+    QPainter& p = canvas.Paint();
+    const QPen savedPen = p.pen();
+    qreal y = rect.top;
+    for (const Line& line : block.lines_->lines) {
+        if (line.rule) {
+            QPen pen = canvas.pen;
+            p.setPen(pen);
+            const qreal mid = std::floor(y + line.height / 2);
+            p.drawLine(QPointF(rect.left, mid), QPointF(rect.right, mid));
+        } else {
+            qreal dx = 0;
+            if (line.align == Align::Centre)
+                dx = (width - line.width) / 2;
+            else if (line.align == Align::Right)
+                dx = width - line.width;
+            const qreal baseline = y + line.ascent;
+            for (const Fragment& f : line.fragments) {
+                p.setFont(f.font);
+                p.setPen(TextPen(f.color, savedPen));
+                p.drawText(QPointF(rect.left + dx + f.x, baseline), f.text);
             }
-            y += line.height;
         }
-        p.setPen(savedPen);
+        y += line.height;
     }
-    if (carryFont) {
-        canvas.font = layout.style_.font;
-        canvas.fontColor = layout.style_.color;
-    }
-    return {int(std::ceil(widest - 0.01)), int(std::ceil(height - 0.01))};
+    p.setPen(savedPen);
 }

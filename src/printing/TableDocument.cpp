@@ -80,6 +80,17 @@ void DrawPageDecorations(const TableDocument& doc, const PageFrame& frame, const
         RichTextRenderer::Draw(canvas, footer, frame.footer);
 }
 
+// The cell borders: one device pixel. A printer or PDF page is drawn in its own pixels, where a
+// cosmetic pen of one pixel is the same line, which the PDF writer puts down as a stroke; a pen
+// with a width is turned by Qt into an outline of every segment and filled, which cost a fifth of
+// a long table's printing. Preview pages are scaled when shown, so there the pen keeps its width.
+QPen BorderPen(const QColor& color)
+{
+    QPen pen(color, 1);
+    pen.setCosmetic(!PreviewMode());
+    return pen;
+}
+
 QStringList CellsOf(const QString& row, int columns)
 {
     QStringList cells = row.split('|');
@@ -89,7 +100,10 @@ QStringList CellsOf(const QString& row, int columns)
 }
 }  // namespace
 
-TableLayout ComputeTableLayout(const TableDocument& doc, QStringList& rows, int w)
+namespace {
+// Converts the rows, splits them into cells and sizes the columns; raises the table error when they
+// cannot fit.
+TableLayout SizeColumns(const TableDocument& doc, QStringList& rows, int w, QList<QStringList>& cells)
 {
     TableLayout layout;
     for (QString& row : rows) {
@@ -98,7 +112,6 @@ TableLayout ComputeTableLayout(const TableDocument& doc, QStringList& rows, int 
     }
     const int columns = layout.columns;
     const int padX = TenthsToPixelsX(doc.CellPaddingX);
-    const int padY = TenthsToPixelsY(doc.CellPaddingY);
     const Roles roles = RolesOfJob();
     Canvas canvas = JobCanvas();
     const PixelRect content = CurrentGeometry().content;
@@ -106,7 +119,7 @@ TableLayout ComputeTableLayout(const TableDocument& doc, QStringList& rows, int 
 
     QList<int>& widths = layout.widths;
     widths.fill(0, columns);
-    QList<QStringList> cells;
+    cells.clear();
     cells.reserve(rowCount);
     for (int r = 0; r < rowCount; ++r) {
         cells << CellsOf(rows[r], columns);
@@ -147,16 +160,38 @@ TableLayout ComputeTableLayout(const TableDocument& doc, QStringList& rows, int 
             others += widths[c];
     if (others > w)
         RaiseUserError(kTableErrorText);
+    return layout;
+}
 
+// Lays a row's cells out in their columns, in the canvas font; returns the row's height.
+int LayOutRow(const Canvas& canvas, const QStringList& cells, const QList<int>& widths, int padX, int padY,
+              std::vector<RichTextBlock>& blocks)
+{
+    const int contentHeight = CurrentGeometry().content.Height();
+    blocks.clear();
+    int height = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        blocks.push_back(RichTextRenderer::Lay(canvas, cells[c], {0, 0, widths[c] - 2 * padX, contentHeight}));
+        height = std::max(height, blocks.back().Size().height);
+    }
+    return height + 2 * padY;
+}
+}  // namespace
+
+TableLayout ComputeTableLayout(const TableDocument& doc, QStringList& rows, int w)
+{
+    QList<QStringList> cells;
+    TableLayout layout = SizeColumns(doc, rows, w, cells);
+    const int padX = TenthsToPixelsX(doc.CellPaddingX);
+    const int padY = TenthsToPixelsY(doc.CellPaddingY);
+    const Roles roles = RolesOfJob();
+    Canvas canvas = JobCanvas();
+    const int rowCount = int(rows.size());
+    std::vector<RichTextBlock> blocks;
     layout.heights.fill(0, rowCount);
     for (int r = 0; r < rowCount; ++r) {
         SetRoleFont(canvas, RowRole(doc, r, rowCount, roles));
-        int height = 0;
-        for (int c = 0; c < columns; ++c) {
-            const PixelRect box{0, 0, widths[c] - 2 * padX, content.Height()};
-            height = std::max(height, RichTextRenderer::Measure(canvas, cells[r][c], box).height);
-        }
-        layout.heights[r] = height + 2 * padY;
+        layout.heights[r] = LayOutRow(canvas, cells[r], layout.widths, padX, padY, blocks);
     }
     return layout;
 }
@@ -179,8 +214,9 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
     PageFrame frame = MakeFrame(header, footer);
     QStringList rows = doc.Rows;
     TableLayout layout;
+    QList<QStringList> cells;
     if (!rows.isEmpty())
-        layout = ComputeTableLayout(doc, rows, frame.content.Width());
+        layout = SizeColumns(doc, rows, frame.content.Width(), cells);
 
     int y = yOut ? *yOut : frame.content.top;
     const RoleFont& titleFont = RoleFontOf(roles.title);
@@ -206,8 +242,13 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
     const int padY = TenthsToPixelsY(doc.CellPaddingY);
     const int rowCount = int(rows.size());
     const int lastColumn = layout.columns - 1;
+    std::vector<RichTextBlock> blocks;
     for (int r = 0; r < rowCount; ++r) {
-        const int height = layout.heights[r];
+        // Each row is laid out when it comes, for its height and then for its drawing.
+        const FontRole role = RowRole(doc, r, rowCount, roles);
+        Canvas rowCanvas = JobCanvas();
+        SetRoleFont(rowCanvas, role);
+        const int height = LayOutRow(rowCanvas, cells[r], layout.widths, padX, padY, blocks);
         if (y + height > frame.content.bottom) {
             if (page == 1)
                 DrawContinuationMark();
@@ -220,30 +261,41 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
             DrawPageDecorations(doc, frame, header, footer, page);
         }
         Canvas& c = JobCanvas();
-        SetRoleFont(c, RowRole(doc, r, rowCount, roles));
-        const QStringList cells = CellsOf(rows[r], layout.columns);
+        SetRoleFont(c, role);
+        // The row's texts and borders share the border pen, so the printer is not told of a new pen
+        // between every text and line of the row.
+        const QPen canvasPen = c.pen;
+        c.pen = BorderPen(canvasPen.color());
         int x = frame.content.left;
         for (int col = 0; col < layout.columns; ++col) {
             const int width = layout.widths[col];
             const PixelRect box{x + padX, y + padY, std::min(x + width - padX, frame.content.right), y + height};
-            RichTextRenderer::Draw(c, cells[col], box);
+            // A column cut at the content's right edge is laid out again for the narrower box.
+            if (std::max(1, box.Width()) == std::max(1, width - 2 * padX)) {
+                if (c.CanDraw())
+                    RichTextRenderer::DrawBlock(c, blocks[col], box);
+            } else {
+                RichTextRenderer::Draw(c, cells[r][col], box);
+            }
             if (c.CanDraw()) {
                 const bool excluded = doc.NoBorderCells.contains({col, r});
                 const bool last = r == rowCount - 1;
-                QPainter& p = c.Paint();
-                p.setPen(QPen(c.pen.color(), 1));
+                QLine edges[4];
+                int count = 0;
                 if ((!excluded && doc.InnerVertical && col > 0) || (doc.OuterVertical && col == 0))
-                    p.drawLine(x, y, x, y + height);
+                    edges[count++] = QLine(x, y, x, y + height);
                 if ((!excluded && doc.InnerVertical && col < lastColumn) || (doc.OuterVertical && col == lastColumn))
-                    p.drawLine(x + width, y, x + width, y + height);
+                    edges[count++] = QLine(x + width, y, x + width, y + height);
                 // The first row's top edge is part of the outer frame, which no-border cells keep.
                 if ((!excluded && doc.InnerHorizontal) || (doc.OuterHorizontal && r == 0))
-                    p.drawLine(x, y, x + width, y);
+                    edges[count++] = QLine(x, y, x + width, y);
                 if ((!excluded && doc.InnerHorizontal && !last) || (doc.OuterHorizontal && last))
-                    p.drawLine(x, y + height, x + width, y + height);
+                    edges[count++] = QLine(x, y + height, x + width, y + height);
+                c.Paint().drawLines(edges, count);
             }
             x += width;
         }
+        c.pen = canvasPen;
         y += height;
     }
     if (!lowerLeft.isEmpty() || !lowerRight.isEmpty())

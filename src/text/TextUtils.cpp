@@ -10,16 +10,13 @@ QString PadText(QChar ch, bool onLeft, int width, const QString& text)
     return onLeft ? padding + text : text + padding;
 }
 
-namespace {
-// Upper case unit by unit, so that positions stay those of the original text.
-QString UpperSameLength(const QString& text)
+QString UpperCaseSameLength(const QString& text)
 {
     QString upper(text.size(), Qt::Uninitialized);
     for (int i = 0; i < text.size(); ++i)
         upper[i] = text[i].toUpper();
     return upper;
 }
-}  // namespace
 
 void ReplaceAllText(const QString& find, const QString& replacement, QString& text)
 {
@@ -27,9 +24,9 @@ void ReplaceAllText(const QString& find, const QString& replacement, QString& te
         return;
     const int lenF = int(find.size());
     const int lenR = int(replacement.size());
-    const QString upperFind = UpperSameLength(find);
+    const QString upperFind = UpperCaseSameLength(find);
     const QString source = text;
-    const QString upperSource = UpperSameLength(source);
+    const QString upperSource = UpperCaseSameLength(source);
 
     // The new text is out (final up to its end) followed by source from srcPos on. Every match after a
     // replacement at p starts at p - lenF + 1 or later: the text before is unchanged and held none.
@@ -47,7 +44,7 @@ void ReplaceAllText(const QString& find, const QString& replacement, QString& te
         const int zoneStart = std::max(0, p - lenF + 1);
         if (zoneStart < out.size()) {
             // Matches overlapping the end of out: search a short window of out + the next source.
-            const QString window = UpperSameLength(out.mid(zoneStart)) + upperSource.mid(srcPos, lenF - 1);
+            const QString window = UpperCaseSameLength(out.mid(zoneStart)) + upperSource.mid(srcPos, lenF - 1);
             const int i = int(window.indexOf(upperFind));
             if (i >= 0)
                 q = zoneStart + i;

@@ -14,6 +14,9 @@ QString PadText(QChar ch, bool onLeft, int width, const QString& text);
 // position + replacement's length - find's length), so when replacement contains find only the
 // first occurrence is replaced. Nothing happens when find equals replacement exactly.
 void ReplaceAllText(const QString& find, const QString& replacement, QString& text);
+// The text upper-cased unit by unit, so that positions stay those of the original text (what
+// ReplaceAllText compares).
+QString UpperCaseSameLength(const QString& text);
 
 // printf-like formatting of "%s" (a text) and "%d" (an integer), with the optional flag "-"
 // (left-justify), a width and a ".precision" (least digits of "%d", most characters of "%s"), and
