@@ -1,0 +1,21 @@
+#pragma once
+#include "payments/TDziennikItem.h"
+#include "trips/TDelegacja.h"
+
+#include <QDate>
+#include <memory>
+
+// Small trips and journal entries for the report tests, added to the bases of the test's root.
+struct TripFigures {
+    QString employee;
+    QString destination;
+    QDate from;
+    QDate to;
+    double perDiem = 0, fares = 0, lodging = 0, localLump = 0, lodgingLump = 0, other = 0;
+    double advance = 0;
+    QDate deadline;
+    bool settled = false;
+};
+TDelegacja& AddTrip(const TripFigures& figures);
+TDziennikItem& AddEntry(int kind, double amount, const QDate& day);
+int Day(int year, int month, int day);
