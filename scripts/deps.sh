@@ -4,7 +4,9 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6 qt6-charts-dev libxlsxwriter-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
+  # reports: charts (its CMake files need the OpenGL ones) and spreadsheets
+  qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev
   libgcab-dev gcab cabextract libshp-dev libmspack-dev libssl-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -41,6 +41,7 @@ bool In(int kind, std::initializer_list<int> kinds)
 
 bool InRange(int kind, int from, int to) { return kind >= from && kind <= to; }
 
+bool IsTaxKind(int kind) { return In(kind, {36, 37, 40}); }
 bool IsTransferKind(int kind) { return In(kind, {0, 1, 2, 4, 22}) || InRange(kind, 26, 29); }
 
 KindSet SetOf(std::initializer_list<int> kinds, std::initializer_list<std::pair<int, int>> ranges = {})
@@ -56,7 +57,6 @@ KindSet SetOf(std::initializer_list<int> kinds, std::initializer_list<std::pair<
 }  // namespace
 
 bool IsZusKind(int kind) { return In(kind, {3, 9, 13, 25}); }
-bool IsTaxKind(int kind) { return In(kind, {36, 37, 40}); }
 
 QString KindName(int kind)
 {

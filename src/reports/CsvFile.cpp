@@ -10,7 +10,7 @@ QString CsvField(const QString& text)
         return text;
     QString escaped = text;
     escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
+    return QStringLiteral("\"") + escaped + QStringLiteral("\"");
 }
 
 QByteArray CsvLine(const QStringList& fields)

@@ -4,6 +4,7 @@
 #include "payments/DocumentKinds.h"
 #include "payments/Journal.h"
 #include "payments/TDziennikItem.h"
+#include "payments/TaxPayment.h"
 #include "storage/ZunList.h"
 
 #include <array>

@@ -20,6 +20,7 @@
 namespace {
 void OpenLargeOffice()
 {
+    CloseAllBases();
     RegisterStorageRecordClasses();
     RegisterPersonsModule();
     RegisterTripsModule();
@@ -41,10 +42,11 @@ T ColumnOverRows(const SheetTable& table, int column)
 void ExpectRowsAddUpToTotal(const SheetTable& table, const std::string& what)
 {
     for (int c = 1; c < table.columns.size(); ++c) {
-        if (table.columns[c].kind == SheetColumnKind::Money)
+        if (table.columns[c].kind == SheetColumnKind::Money) {
             EXPECT_EQ(ColumnOverRows<Money>(table, c), std::get<Money>(table.total[c])) << what << " column " << c;
-        else if (table.columns[c].kind == SheetColumnKind::Count)
+        } else if (table.columns[c].kind == SheetColumnKind::Count) {
             EXPECT_EQ(ColumnOverRows<qint64>(table, c), std::get<qint64>(table.total[c])) << what << " column " << c;
+        }
     }
 }
 
@@ -170,4 +172,5 @@ TEST(LargeOfficeReports, TotalsAgreeWithTheRecordsForEveryGroupingPeriodAndFilte
         }
     }
     EXPECT_TRUE(sawOverdue) << "the office should hold advances past their deadline";
+    CloseAllBases();
 }

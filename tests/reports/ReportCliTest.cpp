@@ -4,6 +4,8 @@
 #include "RunCli.h"
 #include "TestRoot.h"
 
+#include "storage/StartupBases.h"
+
 #include "payments/Journal.h"
 #include "storage/ZunList.h"
 #include "trips/TripBase.h"
@@ -15,14 +17,14 @@
 namespace {
 void MakeSmallOffice()
 {
-    RegisterTripsModule();
-    RegisterPaymentsModule();
+    OpenEmptyBases();
     AddTrip({"Anna Nowak", "Kraków", QDate(2024, 1, 10), QDate(2024, 1, 12), 135, 80.5, 300, 20, 0, 12.25, 500,
              QDate(2024, 1, 19)});
     AddTrip({"Jan Kowalski", "Łódź", QDate(2024, 2, 3), QDate(2024, 2, 4), 90, 10, 0, 0, 0, 0});
     AddEntry(0, 1500, QDate(2024, 1, 5));
     AddEntry(7, 250.5, QDate(2024, 2, 5));
     SaveAllBases();
+    CloseAllBases();
 }
 }  // namespace
 

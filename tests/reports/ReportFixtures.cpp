@@ -2,8 +2,19 @@
 
 #include "payments/Journal.h"
 #include "platform/Clock.h"
+#include "storage/RecordClasses.h"
+#include "storage/StartupBases.h"
 #include "storage/ZunList.h"
 #include "trips/TripBase.h"
+
+void OpenEmptyBases()
+{
+    CloseAllBases();
+    RegisterStorageRecordClasses();
+    RegisterTripsModule();
+    RegisterPaymentsModule();
+    OpenStartupBases();
+}
 
 int Day(int year, int month, int day) { return DayNumber(QDate(year, month, day)); }
 

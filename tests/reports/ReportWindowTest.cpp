@@ -2,13 +2,17 @@
 #include "ReportFixtures.h"
 #include "TestRoot.h"
 
+#include "storage/StartupBases.h"
+
 #include "payments/Journal.h"
+#include "payments/JournalSheetHook.h"
 #include "payments/ui/TeDziennikFormika.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/TeRaporty.h"
 #include "trips/TripBase.h"
 #include "trips/TripListHooks.h"
 #include "trips/ui/TeModulRavavurev.h"
+#include "text/MoneyText.h"
 
 #include <QAction>
 #include <QChart>
@@ -23,13 +27,12 @@ class ReportWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterTripsModule();
-        RegisterPaymentsModule();
+        OpenEmptyBases();
         AddTrip({"Anna Nowak", "Kraków", QDate(2024, 1, 10), QDate(2024, 1, 12), 135, 80.5, 300, 20, 0, 12.25, 500,
                  QDate(2024, 1, 19)});
         AddTrip({"Jan Kowalski", "Łódź", QDate(2024, 2, 3), QDate(2024, 2, 4), 90, 10, 0, 0, 0, 0, 100,
                  QDate(2024, 3, 15)});
-        AddEntry(0, 1500, QDate(2024, 1, 5)).SetTitle("przelew <b>z</b>najkami, i przecinkiem");
+        AddEntry(0, 1500, QDate(2024, 1, 5));
         AddEntry(7, 250.5, QDate(2024, 2, 5));
     }
     void TearDown() override
@@ -37,6 +40,7 @@ protected:
         SetTripReportsOpener({});
         SetTripListSheetSaver({});
         SetJournalSheetSaver({});
+        CloseAllBases();
     }
 };
 
@@ -64,7 +68,7 @@ TEST_F(ReportWindow, ShowsTheTableWithItsTotalAndTheChart)
     auto* table = window.Table();
     ASSERT_EQ(table->rowCount(), 3);  // two employees and the total
     EXPECT_EQ(table->item(2, 0)->text(), "Razem");
-    EXPECT_EQ(table->item(2, 8)->text(), "647,75 zł");
+    EXPECT_EQ(table->item(2, 8)->text(), MoneyText(Money::FromDouble(647.75)));
     EXPECT_TRUE(table->item(2, 8)->font().bold());
     EXPECT_EQ(window.ChartView()->chart()->series().size(), 1);
 
@@ -73,7 +77,7 @@ TEST_F(ReportWindow, ShowsTheTableWithItsTotalAndTheChart)
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->item(0, 0)->text(), "Anna Nowak");
     EXPECT_NE(table->item(0, 5)->foreground().color(), table->item(1, 5)->foreground().color());
-    EXPECT_EQ(table->item(2, 5)->text(), "500,00 zł");
+    EXPECT_EQ(table->item(2, 5)->text(), MoneyText(Money::FromDouble(500)));
 
     // Payments: the employee and destination do not apply.
     Child<QComboBox>(window, "cbRaport")->setCurrentIndex(2);
@@ -148,8 +152,12 @@ TEST_F(ReportWindow, TripListOffersReportsAndSheetsOnlyWithTheirHooks)
 
 TEST_F(ReportWindow, JournalSavesAPlainCsvWithoutMarkup)
 {
+    // The journal window lists this month at first.
+    AddEntry(0, 1500, QDate(2024, 3, 5)).SetTitle("przelew <b>ze</b> znakami, i przecinkiem");
+    AddEntry(7, 250.5, QDate(2024, 3, 6));
     InstallReportWindows();
     TeDziennikFormika journal;
+    journal.show();
     QAction* sheet = journal.findChild<QAction*>("miArkusz");
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->isEnabled());
@@ -158,7 +166,8 @@ TEST_F(ReportWindow, JournalSavesAPlainCsvWithoutMarkup)
     sheet->trigger();
     const QString text = ReadAll(csv);
     EXPECT_FALSE(text.contains("<IMG")) << text.toStdString();
-    EXPECT_TRUE(text.contains("przelew,,2024-01-05,1500.00,,,\"przelew <b>z</b>najkami, i przecinkiem\"\r\n"))
+    EXPECT_TRUE(text.contains("przelew,,2024-03-05,1500.00,,,\"przelew <b>ze</b> znakami, i przecinkiem\"\r\n"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("KP,,2024-02-05,250.50,")) << text.toStdString();
+    EXPECT_TRUE(text.contains("KP,,2024-03-06,250.50,")) << text.toStdString();
+    EXPECT_FALSE(text.contains("2024-01-05")) << "only the listed entries";
 }

@@ -3,9 +3,12 @@
 #include "ReportFixtures.h"
 #include "TestRoot.h"
 
+#include "storage/StartupBases.h"
+
 #include "payments/Journal.h"
 #include "reports/Report.h"
 #include "reports/TripCosts.h"
+#include "storage/ZunList.h"
 #include "trips/TripBase.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +18,9 @@ class Reports : public testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterTripsModule();
-        RegisterPaymentsModule();
+        OpenEmptyBases();
     }
+    void TearDown() override { CloseAllBases(); }
 };
 
 Money Zl(double value) { return Money::FromDouble(value); }

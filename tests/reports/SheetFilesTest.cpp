@@ -33,7 +33,7 @@ SheetTable TrickyTable()
     return table;
 }
 
-QString Run(const QString& program, const QStringList& args, int* code = nullptr)
+QString RunProgram(const QString& program, const QStringList& args, int* code = nullptr)
 {
     QProcess process;
     process.start(program, args);
@@ -50,7 +50,7 @@ QList<QStringList> PythonCsvRows(const QString& path)
                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                            "    print(json.dumps(list(csv.reader(f, strict=True))))\n";
     int code = -1;
-    const QString out = Run("python3", {"-c", script, path}, &code);
+    const QString out = RunProgram("python3", {"-c", script, path}, &code);
     EXPECT_EQ(code, 0) << out.toStdString();
     QList<QStringList> rows;
     for (const QJsonValue& row : QJsonDocument::fromJson(out.toUtf8()).array()) {
@@ -113,7 +113,7 @@ TEST(XlsxFile, PartsHoldNumbersDatesFormatsAndFrozenHeader)
         "print(z.read('xl/styles.xml').decode())\n"
         "print(z.read('xl/workbook.xml').decode())\n";
     int code = -1;
-    const QString parts = Run("python3", {"-c", script, path}, &code);
+    const QString parts = RunProgram("python3", {"-c", script, path}, &code);
     ASSERT_EQ(code, 0) << parts.toStdString();
     EXPECT_TRUE(parts.contains("ySplit=\"1\"")) << "the header row is frozen";
     EXPECT_TRUE(parts.contains("state=\"frozen\""));
@@ -137,7 +137,7 @@ TEST(XlsxFile, LibreOfficeReadsTheSameNumbersAndDates)
     WriteXlsxFile(path, {TrickyTable()});
     int code = -1;
     // Its own profile in the test's folder, so that no user's LibreOffice is touched or waited for.
-    const QString out = Run(soffice, {"-env:UserInstallation=file://" + folder + "/profil", "--headless",
+    const QString out = RunProgram(soffice, {"-env:UserInstallation=file://" + folder + "/profil", "--headless",
                                       "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
                                       "--outdir", folder, path},
                             &code);

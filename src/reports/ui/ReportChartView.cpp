@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 QChart* MakeReportQChart(const ReportChart& chart)
 {

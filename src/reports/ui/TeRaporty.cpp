@@ -12,6 +12,14 @@
 #include "reports/ui/ReportChartView.h"
 
 #include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
 #include <QChartView>
 #include <QDateEdit>
 #include <QDialogButtonBox>
