@@ -13,7 +13,8 @@ QString GroupColumnTitle(ReportGrouping by);
 
 // The chart of a table's rows: one series per money column listed, categories the first column.
 // Bars (months, employees, destinations) show at most kChartBars categories: the last months, or
-// the largest of the first series with the others summed as "pozostałe". Lines show every category.
+// the largest by the first series (in the table's order), the title saying so; a bar of all the
+// others would dwarf them. Lines show every category.
 inline constexpr int kChartBars = 24;
 ReportChart ChartOfRows(const SheetTable& table, const QList<int>& moneyColumns, ReportChart::Shape shape,
                         bool ordered, const QString& title);

@@ -32,35 +32,29 @@ ReportChart ChartOfRows(const SheetTable& table, const QList<int>& moneyColumns,
     chart.title = title;
     QList<int> rows(table.rows.size());
     std::iota(rows.begin(), rows.end(), 0);
-    bool rest = false;
     if (shape == ReportChart::Shape::Bars && rows.size() > kChartBars) {
+        const qsizetype all = rows.size();
         if (ordered) {  // the latest periods
-            rows = rows.mid(rows.size() - kChartBars);
-            chart.title += QString(" (ostatnie %1)").arg(kChartBars);
-        } else {  // the largest, the others together
+            rows = rows.mid(all - kChartBars);
+            chart.title += QString(" (ostatnie %1 z %2)").arg(kChartBars).arg(all);
+        } else {  // the largest, in the table's order
             std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
                 return ValueAt(table.rows[a], moneyColumns.first()) > ValueAt(table.rows[b], moneyColumns.first());
             });
-            rows = rows.mid(0, kChartBars - 1);
-            rest = true;
+            rows = rows.mid(0, kChartBars);
+            std::sort(rows.begin(), rows.end());
+            chart.title += QString(" (%1 największych z %2)").arg(kChartBars).arg(all);
         }
     }
     for (int r : rows)
         chart.categories << std::get<QString>(table.rows[r][0]);
-    if (rest)
-        chart.categories << "pozostałe";
     for (int s = 0; s < moneyColumns.size(); ++s) {
         ChartSeries series;
         const int column = moneyColumns[s];
         series.name = table.columns[column].title;
         series.colour = ReportColour(s);
-        double shown = 0;
-        for (int r : rows) {
+        for (int r : rows)
             series.values << ValueAt(table.rows[r], column);
-            shown += series.values.last();
-        }
-        if (rest)
-            series.values << ValueAt(table.total, column) - shown;
         chart.series << series;
     }
     return chart;

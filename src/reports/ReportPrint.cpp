@@ -12,20 +12,22 @@ namespace {
 constexpr int kChartHeightTenths = 700;  // 7 cm of the page
 constexpr int kChartGapTenths = 40;
 
-QString CellMarkup(const SheetValue& value, bool marked)
+QString CellMarkup(const SheetValue& value, bool marked, bool bold)
 {
     // "|" separates the cells of a row.
     QString text = EscapeMarkup(SheetDisplayText(value)).replace(u'|', u'/');
     if (marked)
         text = "<font color=\"#c00000\">" + text + "</font>";
+    if (bold)
+        text = "<b>" + text + "</b>";
     return std::holds_alternative<QString>(value) ? text : "<right>" + text;
 }
 
-QString RowMarkup(const QList<SheetValue>& row, bool marked)
+QString RowMarkup(const QList<SheetValue>& row, bool marked, bool bold)
 {
     QStringList cells;
     for (const SheetValue& value : row)
-        cells << CellMarkup(value, marked);
+        cells << CellMarkup(value, marked, bold);
     return cells.join(u'|');
 }
 
@@ -57,11 +59,10 @@ TableDocument ReportTableDocument(const SheetTable& table)
         titles << "<b>" + EscapeMarkup(column.title) + "</b>";
     doc.Rows << titles.join(u'|');
     for (int r = 0; r < table.rows.size(); ++r)
-        doc.Rows << RowMarkup(table.rows[r], RowMarked(table, r));
+        doc.Rows << RowMarkup(table.rows[r], RowMarked(table, r), false);
     if (!table.total.isEmpty())
-        doc.Rows << RowMarkup(table.total, false);
+        doc.Rows << RowMarkup(table.total, false, true);  // in the table's own font, bold
     doc.HeaderRowInCaptionFont = true;
-    doc.LastRowInCaptionFont = !table.total.isEmpty();
     doc.StretchColumn = 0;
     return doc;
 }

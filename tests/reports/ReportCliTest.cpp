@@ -2,6 +2,7 @@
 // refused with a Polish message and the usage exit code.
 #include "ReportFixtures.h"
 #include "RunCli.h"
+#include "SheetTools.h"
 #include "TestRoot.h"
 
 #include "storage/StartupBases.h"
@@ -105,6 +106,30 @@ TEST(ReportCli, WrongArgumentsAreRefusedInPolishAndWriteNothing)
     QString out;
     EXPECT_EQ(RunCli({"report", "trips", "--from", "2024-03-01", "--to", "2024-03-01"}, &out), 0);
     EXPECT_TRUE(out.endsWith("Razem\t0\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\n")) << out.toStdString();
+}
+
+TEST(ReportCli, SpreadsheetOpensInLibreOfficeWithThePrintedNumbers)
+{
+    if (LibreOffice().isEmpty())
+        GTEST_SKIP() << "soffice (LibreOffice, package libreoffice-calc-nogui) is not installed: the XLSX is not "
+                        "opened in LibreOffice";
+    MakeSmallOffice();
+    for (const QString& kind : {"trips", "advances", "payments"}) {
+        const QString xlsx = CurrentTestRoot().File(kind + ".xlsx");
+        QString out, err;
+        ASSERT_EQ(RunCli({"report", kind, "--xlsx", xlsx}, &out, &err), 0) << err.toStdString();
+        QList<QStringList> printed;
+        for (const QString& line : out.trimmed().split('\n'))
+            printed << line.split('\t');
+        const QList<QStringList> opened = PythonCsvRows(LibreOfficeCsvOf(xlsx, CurrentTestRoot().File("lo-" + kind)));
+        ASSERT_EQ(opened.size(), printed.size()) << kind.toStdString();
+        EXPECT_EQ(opened[0], printed[0]);
+        for (int r = 1; r < printed.size(); ++r) {
+            ASSERT_EQ(opened[r].size(), printed[r].size());
+            for (int c = 0; c < printed[r].size(); ++c)
+                EXPECT_EQ(ShownAmount(opened[r][c]), printed[r][c]) << kind.toStdString() << " row " << r << " column " << c;
+        }
+    }
 }
 
 TEST(ReportCli, HelpNamesTheCommand)

@@ -170,18 +170,28 @@ TEST_F(Reports, PaymentsGroupByTheirDocumentMonthAndTheYearGivesALine)
     EXPECT_EQ(std::get<Money>(byYear.table.total[6]), Zl(70));
 }
 
-TEST_F(Reports, ManyEmployeesChartTheLargestAndTheRestTogether)
+TEST_F(Reports, ManyEmployeesChartTheLargestAndManyMonthsTheLatest)
 {
+    // 30 employees, one trip each, in 30 months; employee i costs 10 × (i + 1) zł.
     for (int i = 0; i < 30; ++i)
-        AddTrip({QString("Pracownik %1").arg(i, 2, 10, QChar('0')), "X", QDate(2024, 1, 1), QDate(2024, 1, 1), 10.0 * (i + 1)});
-    const Report report = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Employee), TodayNumber());
-    ASSERT_EQ(report.chart.categories.size(), 24);
-    EXPECT_EQ(report.chart.categories.first(), "Pracownik 29");
-    EXPECT_EQ(report.chart.categories.last(), "pozostałe");
-    double charted = 0;
-    for (double v : report.chart.series[0].values)
-        charted += v;
-    EXPECT_DOUBLE_EQ(charted, std::get<Money>(report.table.total[8]).ToDouble());
+        AddTrip({QString("Pracownik %1").arg(i, 2, 10, QChar('0')), "X", QDate(2022, 1, 1).addMonths(i),
+                 QDate(2022, 1, 1).addMonths(i), 10.0 * (i + 1)});
+    const Report byEmployee = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Employee), TodayNumber());
+    ASSERT_EQ(byEmployee.chart.categories.size(), 24);
+    EXPECT_EQ(byEmployee.chart.categories.first(), "Pracownik 06");  // 0 to 5 are the smallest
+    EXPECT_EQ(byEmployee.chart.categories.last(), "Pracownik 29");
+    EXPECT_DOUBLE_EQ(byEmployee.chart.series[0].values.first(), 70);
+    EXPECT_TRUE(byEmployee.chart.title.endsWith("(24 największych z 30)"));
+    const Report byMonth = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Month), TodayNumber());
+    ASSERT_EQ(byMonth.chart.categories.size(), 24);
+    EXPECT_EQ(byMonth.chart.categories.first(), "2022-07");
+    EXPECT_EQ(byMonth.chart.categories.last(), "2024-06");
+    EXPECT_TRUE(byMonth.chart.title.endsWith("(ostatnie 24 z 30)"));
+    // 24 bars: all of them.
+    const Report year = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Month, Day(2022, 1, 1), Day(2023, 12, 31)),
+                                   TodayNumber());
+    EXPECT_EQ(year.chart.categories.size(), 24);
+    EXPECT_EQ(year.chart.title, "Koszty delegacji razem, zł");
 }
 
 TEST_F(Reports, ASecondTripSourceIsCountedWithTheDomesticTrips)

@@ -1,5 +1,6 @@
 // The files a bookkeeper opens: CSV as RFC 4180 has it (read back by Python's csv module), XLSX as
 // LibreOffice reads it (converted to CSV headless) and as its own parts say (formats, frozen panes).
+#include "SheetTools.h"
 #include "TestRoot.h"
 
 #include "platform/Clock.h"
@@ -9,10 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,34 +30,6 @@ SheetTable TrickyTable()
     return table;
 }
 
-QString RunProgram(const QString& program, const QStringList& args, int* code = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    if (code)
-        *code = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
-}
-
-// The rows of a CSV file as Python's csv module reads them.
-QList<QStringList> PythonCsvRows(const QString& path)
-{
-    const QString script = "import csv, json, sys\n"
-                           "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                           "    print(json.dumps(list(csv.reader(f, strict=True))))\n";
-    int code = -1;
-    const QString out = RunProgram("python3", {"-c", script, path}, &code);
-    EXPECT_EQ(code, 0) << out.toStdString();
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(out.toUtf8()).array()) {
-        QStringList cells;
-        for (const QJsonValue& cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
-    }
-    return rows;
-}
 }  // namespace
 
 TEST(CsvFile, QuotesExactlyTheFieldsThatNeedIt)
@@ -127,37 +96,24 @@ TEST(XlsxFile, PartsHoldNumbersDatesFormatsAndFrozenHeader)
 
 TEST(XlsxFile, LibreOfficeReadsTheSameNumbersAndDates)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
+    if (LibreOffice().isEmpty())
         GTEST_SKIP() << "soffice (LibreOffice, package libreoffice-calc-nogui) is not installed: the XLSX is not "
                         "opened in LibreOffice";
     const QString folder = CurrentTestRoot().File("lo");
-    QDir().mkpath(folder);
-    const QString path = folder + "/raport.xlsx";
+    const QString path = CurrentTestRoot().File("raport.xlsx");
     WriteXlsxFile(path, {TrickyTable()});
-    int code = -1;
-    // Its own profile in the test's folder, so that no user's LibreOffice is touched or waited for.
-    const QString out = RunProgram(soffice, {"-env:UserInstallation=file://" + folder + "/profil", "--headless",
-                                      "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                                      "--outdir", folder, path},
-                            &code);
-    ASSERT_EQ(code, 0) << out.toStdString();
-    const QList<QStringList> rows = PythonCsvRows(folder + "/raport.csv");
-    ASSERT_EQ(rows.size(), 6) << out.toStdString();
+    const QList<QStringList> rows = PythonCsvRows(LibreOfficeCsvOf(path, folder));
+    ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0], (QStringList{"Pracownik", "Liczba", "Data", "Kwota"}));
     // LibreOffice shows the cells in their formats: the amounts in złoty, the dates as dates.
-    const auto number = [](QString text) {
-        text.remove(QChar(0xa0)).remove(' ').remove("zł").remove(',');
-        return text;
-    };
     EXPECT_EQ(rows[1][0], "Zażółć gęślą jaźń");
     EXPECT_EQ(rows[1][1], "3");
     EXPECT_EQ(rows[1][2], "2024-03-15");
-    EXPECT_EQ(number(rows[1][3]), "1234567.89") << rows[1][3].toStdString();
-    EXPECT_EQ(number(rows[2][3]), "-0.50") << rows[2][3].toStdString();
+    EXPECT_EQ(ShownAmount(rows[1][3]), "1234567.89") << rows[1][3].toStdString();
+    EXPECT_EQ(ShownAmount(rows[2][3]), "-0.50") << rows[2][3].toStdString();
     EXPECT_EQ(rows[2][0], "Kowalski, Jan");
     EXPECT_EQ(rows[3][2], "1999-12-31");
     EXPECT_EQ(rows[4][2], "2024-02-29");
-    EXPECT_EQ(number(rows[5][3]), "1234568.62");
+    EXPECT_EQ(ShownAmount(rows[5][3]), "1234568.62");
     EXPECT_EQ(rows[5][1], "16");
 }

@@ -15,7 +15,7 @@
 QChart* MakeReportQChart(const ReportChart& chart)
 {
     auto* result = new QChart;
-    result->setTitle(chart.title);
+    result->setTitle(chart.categories.isEmpty() ? chart.title + " – brak danych w tym okresie" : chart.title);
     QFont titleFont = result->titleFont();
     titleFont.setBold(true);
     result->setTitleFont(titleFont);
@@ -24,6 +24,7 @@ QChart* MakeReportQChart(const ReportChart& chart)
     auto* categories = new QBarCategoryAxis;
     categories->append(chart.categories);
     categories->setLabelsAngle(chart.categories.size() > 8 ? -60 : 0);
+    categories->setTruncateLabels(false);  // turned names are read whole
     auto* values = new QValueAxis;
     values->setLabelFormat("%.0f");
     result->addAxis(categories, Qt::AlignBottom);

@@ -74,6 +74,7 @@ TeRaporty::TeRaporty(QWidget* parent) : QDialog(parent)
     splitter->addWidget(chartView_);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({600, 400});  // the table wider: its columns are many
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QDialogButtonBox;
