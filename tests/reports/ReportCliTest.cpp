@@ -126,7 +126,8 @@ TEST(ReportCli, SpreadsheetOpensInLibreOfficeWithThePrintedNumbers)
         EXPECT_EQ(opened[0], printed[0]);
         for (int r = 1; r < printed.size(); ++r) {
             ASSERT_EQ(opened[r].size(), printed[r].size());
-            for (int c = 0; c < printed[r].size(); ++c)
+            EXPECT_EQ(opened[r][0], printed[r][0]) << kind.toStdString() << " row " << r;  // the group's name
+            for (int c = 1; c < printed[r].size(); ++c)  // counts and amounts as shown in their formats
                 EXPECT_EQ(ShownAmount(opened[r][c]), printed[r][c]) << kind.toStdString() << " row " << r << " column " << c;
         }
     }
