@@ -15,7 +15,10 @@
 QChart* MakeReportQChart(const ReportChart& chart)
 {
     auto* result = new QChart;
-    result->setTitle(chart.categories.isEmpty() ? chart.title + " – brak danych w tym okresie" : chart.title);
+    // What the bars leave out goes on a line of its own, so that a narrow chart does not cut it off.
+    QString title = chart.categories.isEmpty() ? chart.title + "<br>brak danych w tym okresie" : chart.title;
+    title.replace(" (", "<br>(");
+    result->setTitle(title);
     QFont titleFont = result->titleFont();
     titleFont.setBold(true);
     result->setTitleFont(titleFont);
@@ -23,7 +26,7 @@ QChart* MakeReportQChart(const ReportChart& chart)
     result->setAnimationOptions(QChart::NoAnimation);
     auto* categories = new QBarCategoryAxis;
     categories->append(chart.categories);
-    categories->setLabelsAngle(chart.categories.size() > 8 ? -60 : 0);
+    categories->setLabelsAngle(chart.categories.size() > 8 ? -90 : 0);  // upright names overlap less
     categories->setTruncateLabels(false);  // turned names are read whole
     auto* values = new QValueAxis;
     values->setLabelFormat("%.0f");
