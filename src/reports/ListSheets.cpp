@@ -105,18 +105,23 @@ void WriteSheetFile(const QString& path, const SheetTable& table)
         WriteXlsxFile(path, {table});
 }
 
-QString SaveSheetAsked(const SheetTable& table, const QString& suggestedName)
+QString SaveSheetAsked(const SheetTable& table, const QString& suggestedName, const QList<SheetFormat>& offered)
 {
+    const auto extension = [](SheetFormat format) { return format == SheetFormat::Csv ? QString("csv") : QString("xlsx"); };
+    QStringList filters;
+    for (SheetFormat format : offered)
+        filters << (format == SheetFormat::Csv ? "Plik CSV (*.csv)" : "Arkusz XLSX (*.xlsx)");
+    const QString first = extension(offered.value(0, SheetFormat::Xlsx));
     FileDialogRequest request;
     request.caption = "Zapisz jako arkusz";
     request.folder = DocumentsFolder();
-    request.fileName = suggestedName + ".xlsx";
-    request.filter = "Arkusz XLSX (*.xlsx);;Plik CSV (*.csv)";
+    request.fileName = suggestedName + "." + first;
+    request.filter = filters.join(";;");
     QString path = Dialogs().SaveFileName(request);
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())
-        path += ".xlsx";
+        path += "." + first;
     WriteSheetFile(path, table);
     return path;
 }

@@ -2,8 +2,6 @@
 
 #include "persons/ui/RunGuarded.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/RootFolder.h"
 #include "platform/Settings.h"
 #include "printing/ui/RememberedControls.h"
 #include "reports/ListSheets.h"
@@ -23,7 +21,6 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QSplitter>
@@ -86,8 +83,8 @@ TeRaporty::TeRaporty(QWidget* parent) : QDialog(parent)
         return b;
     };
     button("Drukuj...", "bDrukuj", [this] { PrintReport(report_); });
-    button("Zapisz XLSX...", "bXlsx", [this] { SaveSheet("xlsx"); });
-    button("Zapisz CSV...", "bCsv", [this] { SaveSheet("csv"); });
+    button("Zapisz XLSX...", "bXlsx", [this] { SaveSheet(SheetFormat::Xlsx); });
+    button("Zapisz CSV...", "bCsv", [this] { SaveSheet(SheetFormat::Csv); });
     QPushButton* close = buttons->addButton("Zamknij", QDialogButtonBox::RejectRole);
     close->setObjectName("bZamknij");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -231,19 +228,9 @@ void TeRaporty::ShowReport()
     delete old;
 }
 
-void TeRaporty::SaveSheet(const QString& extension)
+void TeRaporty::SaveSheet(SheetFormat format)
 {
-    FileDialogRequest request;
-    request.caption = "Zapisz raport";
-    request.folder = DocumentsFolder();
-    request.fileName = ReportKindName(Request().kind) + "." + extension;
-    request.filter = extension == "csv" ? "Plik CSV (*.csv)" : "Arkusz XLSX (*.xlsx)";
-    QString path = Dialogs().SaveFileName(request);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += "." + extension;
-    WriteSheetFile(path, report_.table);
+    SaveSheetAsked(report_.table, ReportKindName(Request().kind), {format});
 }
 
 void TeRaporty::done(int result)

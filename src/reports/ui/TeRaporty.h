@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/ListSheets.h"
 #include "reports/Report.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ public:
 private:
     QWidget* BuildControls();
     void ShowReport();
-    void SaveSheet(const QString& extension);
+    void SaveSheet(SheetFormat format);
     QList<QWidget*> RememberedControls() const;
 
     QComboBox* cbRaport_ = nullptr;
