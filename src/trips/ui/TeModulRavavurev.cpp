@@ -155,7 +155,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     AddAction("Dziennik dokumentów", "bDziennik", [this] { ShowJournal(this); });
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
     AddAction("Raporty...", "bRaporty", [] { OpenTripReports(); })->setEnabled(HasTripReportsOpener());
-    AddAction("Zachowaj jako arkusz (XLSX, CSV)...", "bArkusz", [this] {
+    AddAction("Zachowaj jako arkusz...", "bArkusz", [this] {
         SaveTripListSheet(TripListOrder(cbWstecz_->isChecked()));
     })->setEnabled(HasTripListSheetSaver());
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
