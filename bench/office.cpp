@@ -19,6 +19,7 @@
 #include "platform/RootFolder.h"
 #include "printing/PrintJob.h"
 #include "printing/ui/PrintWindows.h"
+#include "reports/ui/TeRaporty.h"
 #include "shell/LauncherActions.h"
 #include "shell/Startup.h"
 #include "shell/ui/TeMain.h"
@@ -33,6 +34,9 @@
 #include "trips/ui/TeModulRavavurev.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -325,6 +329,47 @@ void BM_LoadAndDecodeBase(benchmark::State& state) { LoadBase(state, true); }
 BENCHMARK(BM_PlainReadOfBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndDecodeBase)->Arg(2)->Arg(1)->Arg(33)->Unit(benchmark::kMillisecond);
+
+// The reports window on the large office: opened as the program opens it (trip costs by employee
+// over the clock's year), /1 with every base still unread (the first opening of a session reads
+// the trip base), /0 with the bases read before; then recomputed over every year for each report.
+void BM_OpenReportsWindowLarge(benchmark::State& state)
+{
+    OpenLargeOffice();
+    for (auto _ : state) {
+        if (state.range(0)) {
+            state.PauseTiming();
+            OpenLargeOffice(true);
+            state.ResumeTiming();
+        }
+        TeRaporty window;
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.Table()->rowCount());
+        window.reject();
+    }
+    state.counters["trips"] = TripBase().Count();
+}
+BENCHMARK(BM_OpenReportsWindowLarge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// /0 trip costs, /1 advances, /2 payments of the whole journal, by month over every year.
+void BM_RecomputeReportsLarge(benchmark::State& state)
+{
+    OpenLargeOffice();
+    TeRaporty window;
+    window.findChild<QCheckBox*>("cbOkres")->setChecked(false);
+    window.findChild<QComboBox*>("cbWedlug")->setCurrentIndex(1);
+    window.findChild<QComboBox*>("cbRaport")->setCurrentIndex(int(state.range(0)));
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.Recompute();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = window.Table()->rowCount();
+    window.reject();
+}
+BENCHMARK(BM_RecomputeReportsLarge)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 bool Generate(const QString& root)
 {

@@ -5,11 +5,15 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
+  # reports: charts (its CMake files need the OpenGL ones) and spreadsheets
+  qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev
   libgcab-dev gcab cabextract libshp-dev libmspack-dev libssl-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils
   dpkg-dev lintian desktop-file-utils appstream file bash-completion
+  # the reports' spreadsheet test opens the written XLSX in LibreOffice
+  libreoffice-calc-nogui
 )
 # The libFuzzer targets of fuzz/ need clang with its runtime: ./scripts/deps.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -41,7 +41,6 @@ bool In(int kind, std::initializer_list<int> kinds)
 
 bool InRange(int kind, int from, int to) { return kind >= from && kind <= to; }
 
-bool IsZusKind(int kind) { return In(kind, {3, 9, 13, 25}); }
 bool IsTaxKind(int kind) { return In(kind, {36, 37, 40}); }
 bool IsTransferKind(int kind) { return In(kind, {0, 1, 2, 4, 22}) || InRange(kind, 26, 29); }
 
@@ -56,6 +55,8 @@ KindSet SetOf(std::initializer_list<int> kinds, std::initializer_list<std::pair<
     return set;
 }
 }  // namespace
+
+bool IsZusKind(int kind) { return In(kind, {3, 9, 13, 25}); }
 
 QString KindName(int kind)
 {

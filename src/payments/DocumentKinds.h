@@ -23,6 +23,8 @@ QString KindIconName(int kind);
 // The picture as mark-up: <IMG src="res://TDI_ZUS" align="bottom">.
 QString KindIconMarkup(int kind);
 
+// Social-insurance payments (3, 9, 13, 25); the tax payments are TaxPayment.h's IsTaxKind.
+bool IsZusKind(int kind);
 // Transfers, social-insurance and tax payments: printed again from the stored payment data.
 bool IsPaymentKind(int kind);
 // The payment kinds and the cash documents that can be printed again from the stored data.

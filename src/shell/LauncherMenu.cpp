@@ -70,6 +70,7 @@ QList<LauncherElement> LauncherElements()
         {K::MenuLink, "Inne funkcje", "bInne", {}},
         {K::Heading, "Raporty", "lbRaporty", {}},
         {K::Link, "Dziennik...", "bDziennik", kJournal},
+        {K::Link, "Raporty...", "bRaporty", kReports},
         {K::Link, "Ustawienia drukowania", "bUstawieniaDrukowania", kPrintSettings},
         {K::CheckBox, "na starcie pokaż wykaz delegacji", "cbStartPokaz", {}},
         {K::DateBar, {}, "bData", {}},

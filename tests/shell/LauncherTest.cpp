@@ -58,7 +58,7 @@ TEST_F(Launcher, ElementsAndTheWholeMenuInOrder)
     }
     EXPECT_EQ(texts, (QStringList{"Vendrola", "Delegacje", "Nowa delegacja...", "Nowy klon delegacji...",
                                   "Wykaz delegacji", "Rozliczenia", "Rozlicz delegację", "Inne funkcje", "Raporty",
-                                  "Dziennik...", "Ustawienia drukowania", "na starcie pokaż wykaz delegacji",
+                                  "Dziennik...", "Raporty...", "Ustawienia drukowania", "na starcie pokaż wykaz delegacji",
                                   "piątek, 15 marca 2024"}));
     EXPECT_EQ(main.windowTitle(), "Vendrola");
 

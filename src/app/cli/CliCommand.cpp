@@ -2,11 +2,14 @@
 
 #include "CliFiles.h"
 
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/RootFolder.h"
 #include "platform/WriterLock.h"
 #include "storage/ZunList.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -53,6 +56,18 @@ QString TakeOption(QStringList& args, const QString& name, const QString& fallba
 }
 
 bool TakeFlag(QStringList& args, const QString& name) { return args.removeAll(name) > 0; }
+
+std::optional<double> DayOfCliDate(const QString& text)
+{
+    static const QRegularExpression pattern("^(\\d{4})-(\\d{2})-(\\d{2})$");
+    const auto match = pattern.match(text);
+    const QDate date = match.hasMatch()
+                           ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                           : QDate();
+    if (!date.isValid())
+        return std::nullopt;
+    return DayNumber(date);
+}
 
 int UsageError(const CliCommand& command)
 {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class tZunList;
 
@@ -34,6 +35,8 @@ void ErrLine(const QString& text);
 // Takes "--name VALUE" out of args; returns fallback when absent. Flags: TakeFlag.
 QString TakeOption(QStringList& args, const QString& name, const QString& fallback = {});
 bool TakeFlag(QStringList& args, const QString& name);
+// "2024-03-15" (RRRR-MM-DD) as a day number; none for anything else.
+std::optional<double> DayOfCliDate(const QString& text);
 // Exit code and message for wrong usage of a command.
 int UsageError(const CliCommand& command);
 

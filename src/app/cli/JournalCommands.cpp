@@ -14,7 +14,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -29,19 +28,6 @@ CliCommand journalCommand{"journal", "journal PLIK_DZIENNIKA [--from RRRR-MM-DD]
 CliCommand journalExportCommand{"journal-export", "journal-export PLIK_DZIENNIKA PLIK_WYNIKOWY",
                                 "Zapisuje Dziennik dokumentów do pliku tak jak okno Dziennika (.txt, .htm, .xls, .doc)",
                                 ExportJournalFile};
-
-// "2024-03-15" as a day number; none for anything else.
-std::optional<double> DayOfText(const QString& text)
-{
-    static const QRegularExpression pattern("^(\\d{4})-(\\d{2})-(\\d{2})$");
-    const auto match = pattern.match(text);
-    const QDate date = match.hasMatch()
-                           ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-                           : QDate();
-    if (!date.isValid())
-        return std::nullopt;
-    return DayNumber(date);
-}
 
 QString OneLine(QString text)
 {
@@ -58,8 +44,8 @@ int ListJournalFile(const QStringList& argsIn)
     QStringList args = argsIn;
     const QString fromText = TakeOption(args, "--from");
     const QString toText = TakeOption(args, "--to");
-    const auto from = fromText.isEmpty() ? std::optional<double>(0) : DayOfText(fromText);
-    const auto to = toText.isEmpty() ? std::optional<double>(0) : DayOfText(toText);
+    const auto from = fromText.isEmpty() ? std::optional<double>(0) : DayOfCliDate(fromText);
+    const auto to = toText.isEmpty() ? std::optional<double>(0) : DayOfCliDate(toText);
     if (args.size() != 1 || !from || !to)
         return UsageError(journalCommand);
     const auto journal = ReadBaseFile(args[0]);

@@ -38,6 +38,8 @@
 #include "printing/ui/TeDrukowanieKopert.h"
 #include "printing/ui/TeNowaStronaADresowa.h"
 #include "printing/ui/TeZunPrinterDialog.h"
+#include "reports/ui/ReportWindows.h"
+#include "reports/ui/TeRaporty.h"
 #include "shell/FamilyPrograms.h"
 #include "shell/LauncherActions.h"
 #include "shell/LauncherMenu.h"
@@ -136,6 +138,8 @@ void WireLauncher()
     RegisterLauncherAction(launcher::kSwitchDataSet, [] { UseOtherDataSet(); });
     RegisterLauncherAction(launcher::kJournal, [] { ShowJournal(); });
     InstallJournalWindows();
+    RegisterLauncherAction(launcher::kReports, [] { OpenReports(); });
+    InstallReportWindows();  // the trip list's "Raporty..." and the spreadsheets of the lists
     RegisterLauncherAction(launcher::kNewKP, [] { OpenNewSlip(false); });
     RegisterLauncherAction(launcher::kNewKW, [] { OpenNewSlip(true); });
     RegisterLauncherAction(launcher::kBulkList, [] { OpenNewBulkList(); });

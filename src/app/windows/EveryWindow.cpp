@@ -45,6 +45,7 @@
 #include "printing/ui/TeOpcjeDruku.h"
 #include "printing/ui/TeUstawieniaDrukowania.h"
 #include "printing/ui/TeZunPrinterDialog.h"
+#include "reports/ui/TeRaporty.h"
 #include "shell/ui/TeAbout.h"
 #include "shell/ui/TeDm_Splash.h"
 #include "shell/ui/TeMain.h"
@@ -202,6 +203,7 @@ const std::vector<WindowOpener>& EveryWindow()
         {"TeKalkulatorDiet", {}, PerDiem},
         // Journal and payments
         {"TeDziennikFormika", {}, [] { return Plain<TeDziennikFormika>(); }},
+        {"TeRaporty", {}, [] { return Plain<TeRaporty>(); }},
         {"TeEdycjaDziennikItem", {}, [] {
              auto entry = FirstEntry([](int) { return true; });
              auto window = std::make_unique<TeEdycjaDziennikItem>(*entry);

@@ -6,6 +6,7 @@
 #include "payments/JournalActions.h"
 #include "payments/JournalArchive.h"
 #include "payments/JournalExport.h"
+#include "payments/JournalSheetHook.h"
 #include "payments/JournalPrint.h"
 #include "payments/TDziennikItem.h"
 #include "payments/ui/EntryGrid.h"
@@ -214,6 +215,11 @@ void TeDziennikFormika::BuildMenu()
     menu_->addSeparator();
     add("Drukuj Dziennik dokumentów", "miDrukuj", &TeDziennikFormika::PrintList);
     add("Zachowaj do pliku...", "miZachowaj", &TeDziennikFormika::SaveToFile);
+    // The listed entries as a spreadsheet or plain CSV, through the reports module's writers.
+    QAction* sheet = menu_->addAction("Zachowaj jako arkusz (XLSX, CSV)...");
+    sheet->setObjectName("miArkusz");
+    sheet->setEnabled(HasJournalSheetSaver());
+    connect(sheet, &QAction::triggered, this, [this] { RunGuarded([this] { SaveJournalSheet(model_->Listing()); }); });
     menu_->addSeparator();
     miArchiwum_ = add("Przenieś do archiwum...", "miArchiwum", &TeDziennikFormika::MoveToArchive);
 }

@@ -13,6 +13,7 @@
 #include "trips/TDelegacja.h"
 #include "trips/TripBase.h"
 #include "trips/TripList.h"
+#include "trips/TripListHooks.h"
 #include "trips/TripPayments.h"
 #include "trips/ui/ActionLink.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
@@ -153,6 +154,10 @@ QWidget* TeModulRavavurev::BuildPanel()
     AddAction("Usuń delegację", "bUsun", [this] { Delete(); });
     AddAction("Dziennik dokumentów", "bDziennik", [this] { ShowJournal(this); });
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
+    AddAction("Raporty...", "bRaporty", [] { OpenTripReports(); })->setEnabled(HasTripReportsOpener());
+    AddAction("Zachowaj jako arkusz...", "bArkusz", [this] {
+        SaveTripListSheet(TripListOrder(cbWstecz_->isChecked()));
+    })->setEnabled(HasTripListSheetSaver());
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
     AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });
     // The payments of a trip open the transfer and cash-slip windows, which record them in the
@@ -177,7 +182,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     box->addWidget(Heading("Delegacje"));
     links({"bNowa", "bKlon", "bEdycja", "bDrukujPolecenie", "bUsun"});
     box->addWidget(Heading("Raporty"));
-    links({"bDziennik", "bDrukujWykaz"});
+    links({"bDziennik", "bDrukujWykaz", "bRaporty", "bArkusz"});
     cbWstecz_ = new QCheckBox("wstecz od najświeższej");
     cbWstecz_->setObjectName("cbWstecz");
     cbWstecz_->setChecked(ReadSettingBool(kStateSection, kNewestFirst, false));
@@ -275,6 +280,8 @@ void TeModulRavavurev::BuildMenu()
     menu_->addSeparator();
     menu_->addAction(Action("bDziennik"));
     menu_->addAction(Action("bDrukujWykaz"));
+    menu_->addAction(Action("bRaporty"));
+    menu_->addAction(Action("bArkusz"));
 }
 
 QAction* TeModulRavavurev::Action(const QString& objectName) const
