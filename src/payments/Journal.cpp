@@ -89,8 +89,7 @@ void RequireJournalRoom(bool toPlan)
         // A full journal offers its archive where the program can show it; the print goes on once
         // there is room.
         if (toPlan ||
-            !OfferJournalArchiveWhenFull(WithoutMarkers(full.Text()) +
-                                         "\r\nCzy przenieść wpisy minionych lat do archiwum, aby zrobić miejsce?"))
+            !OfferJournalArchiveWhenFull(WithoutMarkers(full.Text())))
             throw;
         base.RequireRoomFor(1);
     }

@@ -344,7 +344,10 @@ void SetJournalArchiveOffer(JournalArchiveOffer offer) { Offer() = std::move(off
 
 bool OfferJournalArchive() { return Offer() && Offer()(); }
 
-bool OfferJournalArchiveWhenFull(const QString& text) { return Offer() && Warn("?" + text) && Offer()(); }
+bool OfferJournalArchiveWhenFull(const QString& text)
+{
+    return Offer() && Warn("Przenieść wpisy minionych lat do archiwum, aby zrobić miejsce?\r\n" + text) && Offer()();
+}
 
 void NoticeJournalFilling()
 {
@@ -354,9 +357,11 @@ void NoticeJournalFilling()
     if (!JournalNearlyFull(count))
         return;
     WriteSettingInt(kNoticeSection, kNoticeValue, TodayNumber());
-    if (Warn(QString("?Dziennik dokumentów jest prawie pełny.\r\nMa już %1 z %2, które mieści jego plik. Gdy się "
-                     "zapełni, nie zapisze kolejnych wydruków. Wpisy minionych lat można przenieść do archiwum: "
-                     "zostaną do obejrzenia i ponownego wydruku w oknie dziennika.\r\nCzy przenieść je teraz?")
+    // The question stands in the heading, so the message asks (Tak/Nie) without a marker shown.
+    if (Warn(QString("Dziennik dokumentów jest %1: przenieść wpisy minionych lat do archiwum?\r\nMa już %2 z %3, "
+                     "które mieści jego plik; pełny nie zapisze kolejnych wydruków. Przeniesione wpisy zostaną do "
+                     "obejrzenia i ponownego wydruku w oknie dziennika.")
+                 .arg(count >= kShortListLimit ? "pełny" : "prawie pełny")
                  .arg(EntriesText(count))
                  .arg(kShortListLimit)))
         OfferJournalArchive();

@@ -198,7 +198,10 @@ TEST_F(JournalArchive, ANearlyFullJournalSaysSoOnceADayAndOffersTheArchive)
     NoticeJournalFilling();
     EXPECT_EQ(offered, 0) << "declined";
     ASSERT_EQ(CurrentTestRoot().Dialogs().History().size(), 1);
-    EXPECT_TRUE(CurrentTestRoot().Dialogs().LastText().contains("prawie pełny"));
+    EXPECT_TRUE(CurrentTestRoot().Dialogs().LastText().startsWith(
+        "<b>Dziennik dokumentów jest prawie pełny: przenieść wpisy minionych lat do archiwum?</b>"))
+        << CurrentTestRoot().Dialogs().LastText().toStdString();
+    EXPECT_EQ(CurrentTestRoot().Dialogs().History().last().layout.okCaption, "&Tak");
     NoticeJournalFilling();  // the same day: nothing more
     EXPECT_EQ(CurrentTestRoot().Dialogs().History().size(), 1);
     WriteSettingInt("Dziennik Formika", "Przypomnienie o archiwum", TodayNumber() - 1);
@@ -218,7 +221,8 @@ TEST_F(JournalArchive, AFullJournalOffersTheArchiveInTheMessageThatRefusesThePri
     EXPECT_THROW(RequireJournalRoom(false), ZunError) << "declined: refused as before";
     const QString question = CurrentTestRoot().Dialogs().LastText();
     EXPECT_TRUE(question.contains("32767") || question.contains("32 767")) << question.toStdString();
-    EXPECT_TRUE(question.contains("archiwum")) << question.toStdString();
+    EXPECT_TRUE(question.startsWith("<b>Przenieść wpisy minionych lat do archiwum, aby zrobić miejsce?</b>"))
+        << question.toStdString();
     CurrentTestRoot().Dialogs().Yes();
     EXPECT_NO_THROW(RequireJournalRoom(false));
     EXPECT_EQ(JournalBase().Count(), 0);
