@@ -21,10 +21,7 @@ TDelegacjaZagraniczna* CreateForeignTrip(std::unique_ptr<TDelegacjaZagraniczna> 
                                          const tZunItem* employer, const tZunItem* employee,
                                          const ForeignOrderPrinter& printOrder)
 {
-    if (!employer)
-        RaiseUserError("Wybierz lub utwórz nowego użytkownika - pracodawcę.");
-    if (!employee)
-        RaiseUserError("Wybierz lub utwórz nowego kontrahenta - pracownika.");
+    RequireTripPersons(employer, employee);
     std::shared_ptr<TDelegacjaZagraniczna> trip(std::move(tripIn));
     trip->DataWystawienia = form.dataWystawienia;
     if (const QString problem = ForeignTripProblem(*trip); !problem.isEmpty())
