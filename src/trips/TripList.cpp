@@ -75,7 +75,7 @@ QStringList ForeignTripListCells(const TDelegacjaZagraniczna& t, int rowNumber)
     const QString term = QString("%1-%2 (%3 dni)").arg(DateOrDash(from), DateOrDash(to)).arg(TripDayCount(from, to));
     QStringList advances;
     for (const ForeignAdvance& advance : t.Zaliczki)
-        advances << MoneyTextIn(advance.amount, advance.currency);
+        advances << (advance.currency == kZlotyCode ? MoneyText(advance.amount) : MoneyTextIn(advance.amount, advance.currency));
     const QString place = t.MiejsceDelegowania + " (" + t.Kraje() + ")";
     return {
         kRight + TwoLines(QString::number(rowNumber), t.Rozliczona ? "rozl." : ""),

@@ -457,6 +457,7 @@ void TeDelegacjaZagraniczna::AddBillRow(int stay, Money amount)
     number->setRange(1, TDelegacjaZagraniczna::kListLimit);
     number->setValue(stay + 1);
     TzunAmountEdit* bill = TripAdvance({}, "Rachunek za nocleg");
+    bill->SetPlain(true);  // in the country's currency, not in złoty
     bill->SetAmount(amount);
     AppendRow(sgRachunki_, {number, bill});
 }
@@ -464,6 +465,7 @@ void TeDelegacjaZagraniczna::AddBillRow(int stay, Money amount)
 void TeDelegacjaZagraniczna::AddAdvanceRow(const ForeignAdvance& advance)
 {
     TzunAmountEdit* amount = TripAdvance({}, "Zaliczka");
+    amount->SetPlain(true);  // the currency stands beside it
     amount->SetAmount(advance.amount);
     auto* paid = new TripDateField;
     paid->SetValue(advance.paid);
@@ -475,6 +477,7 @@ void TeDelegacjaZagraniczna::AddExpenseRow(const ForeignExpense& expense)
     auto* description = new QLineEdit(expense.description);
     LimitLength(description, kTextLimit);
     TzunAmountEdit* amount = TripAmount({}, "Wydatek");
+    amount->SetPlain(true);
     amount->SetAmount(expense.amount);
     AppendRow(sgWydatki_, {description, amount, CurrencyBox(expense.currency)});
 }
