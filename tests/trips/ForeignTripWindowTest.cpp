@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -282,4 +283,114 @@ TEST_F(ForeignTripWindowTest, TheKindFilterIsRemembered)
     TeModulRavavurev again;
     EXPECT_EQ(Field<QComboBox>(again, "cbRodzaj")->currentIndex(), 2);
     again.reject();
+}
+
+TEST_F(ForeignTripWindowTest, ARefusalInTheDialogShowsItsMessageAndStoresNothing)
+{
+    NewTripForm form;
+    form.dataWystawienia = Day(2024, 6, 3);
+    form.nieDrukuj = true;
+    const int counter = form.numer;
+    struct Case {
+        const char* what;
+        std::function<void(QDialog&)> spoil;
+        QString message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"no country chosen", [](QDialog& d) { CellOf<QComboBox>(d, "sgKraje", 0, 0)->setCurrentIndex(-1); },
+         QString::fromUtf8("Nieznany kraj „”")},
+        {"a bill of a stay the trip has not",
+         [](QDialog& d) { CellOf<QSpinBox>(d, "sgRachunki", 0, 0)->setValue(2); },
+         "Rachunek za nocleg nr 1 należy do pobytu 2, a delegacja ma 1."},
+        {"the return at the minute of the departure",
+         [](QDialog& d) { SetMoment(d, "GranicaPowrot", Day(2024, 6, 10), 800); }, "Powrót do kraju"},
+        {"leaving home after the border",
+         [](QDialog& d) { SetMoment(d, "Wyjazd", Day(2024, 6, 10), 801); }, "Wyjazd (10-06-2024 8:01) jest późniejszy"},
+        {"an advance in no currency",
+         [](QDialog& d) { CellOf<QComboBox>(d, "sgZaliczki", 0, 1)->setCurrentText("E1"); },
+         QString::fromUtf8("„E1” nie jest kodem waluty")},
+        {"an advance that is no amount",
+         [](QDialog& d) {
+             auto* amount = CellOf<TzunAmountEdit>(d, "sgZaliczki", 0, 0);
+             amount->setText("12abc");
+             Q_EMIT amount->textEdited("12abc");
+         },
+         QString::fromUtf8("Pole „Zaliczka”")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeDelegacjaZagraniczna dialog(form, employer_, employee_);
+        dialog.show();
+        TypeViennaTrip(dialog, Day(2024, 6, 12));
+        c.spoil(dialog);
+        const int shown = int(Script().Texts().size());
+        Click(dialog, "bUtworz");
+        ASSERT_EQ(int(Script().Texts().size()), shown + 1);
+        EXPECT_TRUE(WithoutMarkers(Script().LastText()).contains(c.message)) << Script().LastText().toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Trip());
+        EXPECT_EQ(ForeignTripBase().Count(), 0);
+        EXPECT_EQ(form.numer, counter);
+        dialog.reject();
+    }
+    // The untouched trip is made, with the dialog's values.
+    TeDelegacjaZagraniczna dialog(form, employer_, employee_);
+    dialog.show();
+    TypeViennaTrip(dialog, Day(2024, 6, 12));
+    Click(dialog, "bUtworz");
+    ASSERT_TRUE(dialog.Trip());
+    EXPECT_EQ(dialog.Trip()->Pobyty[0].country, "AT");
+    EXPECT_EQ(dialog.Trip()->Zaliczki.size(), 2u);
+    EXPECT_EQ(ForeignTripBase().Count(), 1);
+}
+
+TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
+{
+    NewTripForm form;
+    form.dataWystawienia = Day(2024, 6, 3);
+    form.nieDrukuj = true;
+    TDelegacjaZagraniczna* trip = nullptr;
+    {
+        TeDelegacjaZagraniczna dialog(form, employer_, employee_);
+        dialog.show();
+        TypeViennaTrip(dialog, Day(2024, 6, 12));
+        Click(dialog, "bUtworz");
+        trip = dialog.Trip();
+    }
+    ASSERT_TRUE(trip);
+    const QString basePath = DataFolder() + "Delegacje zagraniczne.dat";
+    const QByteArray before = FileBytes(basePath);
+    ASSERT_FALSE(before.isEmpty());
+
+    TeDelegacjaZagraniczna dialog(*trip);
+    dialog.show();
+    auto lastMessage = [] { return WithoutMarkers(Script().LastText()); };
+    // Settling without a rate, a rate of zero typed, and a malformed table from the service: each
+    // says why, and nothing is stored.
+    Click(dialog, "bRozlicz");
+    EXPECT_TRUE(lastMessage().startsWith("Brak kursu")) << lastMessage().toStdString();
+    Field<QDoubleSpinBox>(dialog, "eKurs")->setValue(0);
+    Field<TripDateField>(dialog, "eKursData")->SetValue(Day(2024, 6, 28));
+    Click(dialog, "bWpiszKurs");
+    EXPECT_EQ(lastMessage(), "Kurs EUR musi być większy od zera.");
+    server.SetRoute("/api/exchangerates/rates/a/eur/2024-06-30/?format=json", {200, "{\"table\":\"A\",\"code\":\"EUR\",\"rates\":[]}", {}, -1});
+    Click(dialog, "bPobierzKurs");
+    EXPECT_TRUE(lastMessage().startsWith("Tabela kursów NBP jest nieprawidłowa")) << lastMessage().toStdString();
+    EXPECT_FALSE(trip->Rozliczona);
+    EXPECT_EQ(FileBytes(basePath), before);
+
+    // The smallest rate above zero is taken; with 4,25 typed the trip settles at it.
+    Field<QDoubleSpinBox>(dialog, "eKurs")->setValue(0.0001);
+    Click(dialog, "bWpiszKurs");
+    EXPECT_TRUE(Field<QLabel>(dialog, "lbKursy")->text().startsWith("EUR: 0,0001 (tabela ręcznie"))
+        << Field<QLabel>(dialog, "lbKursy")->text().toStdString();
+    Field<QDoubleSpinBox>(dialog, "eKurs")->setValue(4.25);
+    Click(dialog, "bWpiszKurs");
+    Click(dialog, "bRozlicz");
+    // 406,05 EUR × 4,25 = 1 725,71 zł, with 22,50 zł of the domestic diet and the flight of
+    // 1 200 zł: 2 948,21 zł; the advances 200 EUR × 4,25 = 850 zł and 300 zł: 1 798,21 zł to pay.
+    EXPECT_EQ(Field<QLabel>(dialog, "lbSaldo")->text(), "Do wypłaty: 1 798,21 zł");
+    EXPECT_TRUE(trip->Rozliczona);
+    EXPECT_EQ(Reread(kForeignTripBaseKind)->ViewAs<TDelegacjaZagraniczna>(0)->DoWyplaty, Zl(1798, 21));
+    dialog.reject();
 }
