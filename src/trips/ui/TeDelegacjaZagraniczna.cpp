@@ -151,7 +151,9 @@ T* Cell(const QTableWidget* table, int row, int column)
     return dynamic_cast<T*>(table->cellWidget(row, column));
 }
 
-QWidget* TableWithButtons(QTableWidget* table, const QString& suffix, const QString& what, std::function<void()> add)
+// changed runs after a row was removed.
+QWidget* TableWithButtons(QTableWidget* table, const QString& suffix, const QString& what, std::function<void()> add,
+                          std::function<void()> changed = {})
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -163,9 +165,12 @@ QWidget* TableWithButtons(QTableWidget* table, const QString& suffix, const QStr
     for (QPushButton* button : {plus, minus})
         button->setAutoDefault(false);
     QObject::connect(plus, &QPushButton::clicked, box, [add] { RunGuarded(add); });
-    QObject::connect(minus, &QPushButton::clicked, box, [table] {
-        if (table->currentRow() >= 0)
-            table->removeRow(table->currentRow());
+    QObject::connect(minus, &QPushButton::clicked, box, [table, changed] {
+        if (table->currentRow() < 0)
+            return;
+        table->removeRow(table->currentRow());
+        if (changed)
+            changed();
     });
     buttons->addWidget(plus);
     buttons->addWidget(minus);
@@ -297,7 +302,7 @@ QWidget* TeDelegacjaZagraniczna::BuildTripPage()
         ForeignStay stay;
         stay.from = sgKraje_->rowCount() == 0 ? 0 : MomentOf(eGranicaPowrotDzien_, eGranicaPowrotGodzina_);
         AddStayRow(stay);
-    }));
+    }, [this] { MarkFirstStay(); }));
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -449,6 +454,18 @@ void TeDelegacjaZagraniczna::AddStayRow(const ForeignStay& stay)
     station->setCurrentIndex(int(stay.stationTransfer));
     AppendRow(sgKraje_, {CountryBox(stay.country), from, hour, CountBox(stay.breakfasts), CountBox(stay.lunches),
                          CountBox(stay.dinners), CountBox(stay.nightsWithoutBill), transport, station});
+    MarkFirstStay();
+}
+
+void TeDelegacjaZagraniczna::MarkFirstStay()
+{
+    // The first stay begins at the border crossing: its own start is not asked for.
+    for (int row = 0; row < sgKraje_->rowCount(); ++row)
+        for (int column : {int(kOdDnia), int(kOdGodziny)}) {
+            QWidget* field = sgKraje_->cellWidget(row, column);
+            field->setEnabled(row > 0);
+            field->setToolTip(row > 0 ? QString() : "pierwszy pobyt zaczyna się na granicy");
+        }
 }
 
 void TeDelegacjaZagraniczna::AddBillRow(int stay, Money amount)

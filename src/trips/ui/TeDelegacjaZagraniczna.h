@@ -55,6 +55,7 @@ private:
     QWidget* BuildCostsPage();
     QWidget* BuildSettlementPage();
     void AddStayRow(const ForeignStay& stay);
+    void MarkFirstStay();
     void AddBillRow(int stay, Money amount);
     void AddAdvanceRow(const ForeignAdvance& advance);
     void AddExpenseRow(const ForeignExpense& expense);
