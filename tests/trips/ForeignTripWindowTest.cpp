@@ -214,7 +214,8 @@ TEST_F(ForeignTripWindowTest, WholeForeignTripCreatedSettledPrintedAndPaidInTheW
     }
     window.SelectRow(1);
     EXPECT_TRUE(window.Action("bRozlicz")->isEnabled());
-    EXPECT_FALSE(window.Action("bUsun")->isEnabled());
+    EXPECT_TRUE(window.Action("bUsun")->isEnabled());
+    EXPECT_FALSE(window.Action("bKlon")->isEnabled());
 
     // A double click on the foreign row opens its window: the rate fetched, settled, the settlement
     // printed and the balance paid by KW.
@@ -393,4 +394,38 @@ TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
     EXPECT_TRUE(trip->Rozliczona);
     EXPECT_EQ(Reread(kForeignTripBaseKind)->ViewAs<TDelegacjaZagraniczna>(0)->DoWyplaty, Zl(1798, 21));
     dialog.reject();
+}
+
+TEST_F(ForeignTripWindowTest, AForeignTripIsDeletedFromTheListAfterAsking)
+{
+    NewTripForm domestic;
+    domestic.dataWystawienia = Day(2024, 3, 1);
+    domestic.nieDrukuj = true;
+    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    NewTripForm form;
+    form.dataWystawienia = Day(2024, 6, 3);
+    form.nieDrukuj = true;
+    {
+        TeDelegacjaZagraniczna dialog(form, employer_, employee_);
+        dialog.show();
+        TypeViennaTrip(dialog, Day(2024, 6, 12));
+        Click(dialog, "bUtworz");
+        ASSERT_TRUE(dialog.Trip());
+    }
+    TeModulRavavurev window;
+    window.show();
+    ASSERT_EQ(window.Grid()->model()->rowCount(), 2);
+    window.SelectRow(1);
+    Script().No();
+    window.Action("bUsun")->trigger();
+    EXPECT_TRUE(Script().LastText().contains("Czy usunąć tę Delegację?"));
+    EXPECT_EQ(ForeignTripBase().Count(), 1);
+    Script().Yes().Yes();  // deleting, and saving a base that shrinks to nothing
+    window.Action("bUsun")->trigger();
+    EXPECT_EQ(Script().PendingAnswers(), 0);
+    EXPECT_EQ(window.Grid()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(window, 0, 9), "PL");
+    EXPECT_EQ(Reread(kForeignTripBaseKind)->Count(), 0);
+    EXPECT_EQ(Reread(kTripBaseKind)->Count(), 1);
+    window.reject();
 }

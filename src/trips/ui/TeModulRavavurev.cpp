@@ -393,8 +393,8 @@ void TeModulRavavurev::UpdateActions()
     const TDelegacjaZagraniczna* foreign = model_->ForeignTripAt(grid_->currentIndex().row());
     for (const char* name : {"bEdycja", "bDrukujPolecenie"})
         Action(name)->setEnabled(trip || foreign);
-    // A foreign trip is cloned and removed nowhere yet; it is settled in its own window.
-    Action("bUsun")->setEnabled(trip != nullptr);
+    // A foreign trip is not cloned (its countries and currencies are typed anew).
+    Action("bUsun")->setEnabled(trip || foreign);
     Action("bKlon")->setEnabled(!foreign);
     Action("bRozlicz")->setEnabled((trip && !trip->Rozliczona()) || (foreign && !foreign->Rozliczona));
 }
@@ -430,7 +430,8 @@ void TeModulRavavurev::PrintList() { PrintTripList(TripListDocument(model_->Prin
 
 void TeModulRavavurev::Delete()
 {
-    if (DeleteTripAsked(*SelectedTripForChange()))
+    TDelegacjaZagraniczna* foreign = SelectedForeignTrip();
+    if (foreign ? DeleteForeignTripAsked(*foreign) : DeleteTripAsked(*SelectedTripForChange()))
         RefreshTripList();
 }
 
