@@ -393,7 +393,19 @@ TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
     EXPECT_EQ(Field<QLabel>(dialog, "lbSaldo")->text(), "Do wypłaty: 1 798,21 zł");
     EXPECT_TRUE(trip->Rozliczona);
     EXPECT_EQ(Reread(kForeignTripBaseKind)->ViewAs<TDelegacjaZagraniczna>(0)->DoWyplaty, Zl(1798, 21));
+    EXPECT_FALSE(dialog.HasUnsavedChanges());
+
+    // A change not saved by "Rozlicz" is asked about on closing: "no" keeps the window open.
+    Field<QLineEdit>(dialog, "eCelDelegowania")->setText("Targi i szkolenie");
+    EXPECT_TRUE(dialog.HasUnsavedChanges());
+    Script().No();
     dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Script().LastText().contains("Zamknąć okno bez zapisywania zmian?"));
+    Script().Yes();
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(trip->CelDelegowania.isEmpty());  // as the trip was made
 }
 
 TEST_F(ForeignTripWindowTest, AForeignTripIsDeletedFromTheListAfterAsking)

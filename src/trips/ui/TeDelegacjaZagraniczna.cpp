@@ -3,7 +3,9 @@
 #include "persons/TDane.h"
 #include "platform/Clock.h"
 #include "persons/ui/RunGuarded.h"
+#include "platform/Errors.h"
 #include "platform/Messages.h"
+#include "storage/ZunStream.h"
 #include "text/DateText.h"
 #include "text/MoneyText.h"
 #include "text/ui/ButtonBox.h"
@@ -649,6 +651,31 @@ void TeDelegacjaZagraniczna::Settle()
 }
 
 QString TeDelegacjaZagraniczna::Balance() const { return lbSaldo_->text(); }
+
+bool TeDelegacjaZagraniczna::HasUnsavedChanges() const
+{
+    if (!stored_)
+        return false;
+    const auto bytes = [](const TDelegacjaZagraniczna& trip) {
+        tZunStream stream;
+        trip.Store(stream);
+        return stream.Bytes();
+    };
+    try {
+        return bytes(Edited()) != bytes(*stored_);
+    } catch (const ZunError&) {
+        return true;  // a field the trip cannot take is a change too
+    }
+}
+
+void TeDelegacjaZagraniczna::reject()
+{
+    if (HasUnsavedChanges() &&
+        !Warn("Zmiany w delegacji " + stored_->Numer + " nie są zapisane (zapisuje je \"Rozlicz\").\r\n"
+              "Zamknąć okno bez zapisywania zmian?"))
+        return;
+    QDialog::reject();
+}
 
 void TeDelegacjaZagraniczna::ShowRates()
 {

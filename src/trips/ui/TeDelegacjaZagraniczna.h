@@ -48,6 +48,11 @@ public:
     void EnterRateByHand();   // "Wpisz kurs": the currency, rate and day typed
     void Settle();            // "Rozlicz": settles and saves, shows the balance in złoty
     QString Balance() const;  // the balance line shown ("Do wypłaty: 1 811,19 zł")
+    // Whether the fields hold changes to the trip in its base that "Rozlicz" has not saved.
+    bool HasUnsavedChanges() const;
+
+    // Closing a trip of the base with unsaved changes asks first.
+    void reject() override;
 
 private:
     void Build();
