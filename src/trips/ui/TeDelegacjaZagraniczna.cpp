@@ -296,8 +296,16 @@ QWidget* TeDelegacjaZagraniczna::BuildTripPage()
     note->setWordWrap(true);
     form->addRow(QString(), note);
 
-    sgKraje_ = RowTable("sgKraje", {"Kraj", "pobyt od dnia", "godz.", "śniadania", "obiady", "kolacje",
-                                    "noclegi bez rachunku", "komunikacja miejscowa", "dojazd do/z dworca"});
+    sgKraje_ = RowTable("sgKraje", {"Kraj", "pobyt od dnia", "godz.", "śniad.", "obiady", "kolacje", "bez rach.",
+                                    "kom. miejsc.", "dojazd do/z dworca"});
+    // The short headings in full.
+    const QStringList full{{}, "początek pobytu w tym kraju", "godzina początku pobytu", "zapewnione śniadania",
+                           "zapewnione obiady", "zapewnione kolacje", "noclegi bez rachunku (ryczałt 25% limitu)",
+                           "ryczałt na komunikację miejscową", "ryczałt na dojazd do i z dworca, lotniska, portu"};
+    for (int column = 1; column < full.size(); ++column)
+        sgKraje_->horizontalHeaderItem(column)->setToolTip(full[column]);
+    // Wide enough for its nine columns where the screen allows (the page scrolls where it does not).
+    sgKraje_->setMinimumWidth(145 * sgKraje_->fontMetrics().averageCharWidth());
     auto* countries = new QGroupBox("Kraje docelowe (pierwszy pobyt zaczyna się na granicy)");
     auto* countriesLayout = new QVBoxLayout(countries);
     countriesLayout->addWidget(TableWithButtons(sgKraje_, "Kraj", "kraj", [this] {
