@@ -14,6 +14,7 @@
 #include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripBase.h"
 #include "trips/TripJournal.h"
+#include "trips/TripTitles.h"
 
 #include <algorithm>
 
@@ -21,10 +22,7 @@ TDelegacjaZagraniczna* CreateForeignTrip(std::unique_ptr<TDelegacjaZagraniczna> 
                                          const tZunItem* employer, const tZunItem* employee,
                                          const ForeignOrderPrinter& printOrder)
 {
-    if (!employer)
-        RaiseUserError("Wybierz lub utwórz nowego użytkownika - pracodawcę.");
-    if (!employee)
-        RaiseUserError("Wybierz lub utwórz nowego kontrahenta - pracownika.");
+    RequireTripPersons(employer, employee);
     std::shared_ptr<TDelegacjaZagraniczna> trip(std::move(tripIn));
     trip->DataWystawienia = form.dataWystawienia;
     if (const QString problem = ForeignTripProblem(*trip); !problem.isEmpty())
@@ -80,4 +78,20 @@ ForeignSettlement SettleAndSaveForeignTrip(TDelegacjaZagraniczna& tripIn, const 
     if (!ForeignTripBase().Save())
         RaiseUserError("Nie udało się zapisać rozliczenia delegacji " + number + ".\r\n" + LastStorageError());
     return settlement;
+}
+
+bool DeleteForeignTripAsked(TDelegacjaZagraniczna& trip)
+{
+    if (!Warn("Czy usunąć tę Delegację?\r\n" + TripTitle(trip)))
+        return false;
+    BaseChange change({&ForeignTripBase()});
+    tZunList& base = ForeignTripBase();
+    const QString number = trip.Numer;
+    const int index = base.IndexOf(&trip);
+    if (index >= 0)
+        base.Delete(index);
+    if (!base.Save())
+        RaiseUserError("Nie udało się zapisać bazy delegacji zagranicznych po usunięciu delegacji " + number + ".\r\n" +
+                       LastStorageError());
+    return true;
 }

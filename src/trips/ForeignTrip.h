@@ -28,6 +28,10 @@ TDelegacjaZagraniczna* CreateForeignTrip(std::unique_ptr<TDelegacjaZagraniczna> 
 // nothing stored, when it cannot be worked out.
 ForeignSettlement SettleAndSaveForeignTrip(TDelegacjaZagraniczna& trip, const TDelegacjaZagraniczna& edited);
 
+// "Usuń delegację" on a foreign trip: asks "Czy usunąć tę Delegację?" with its title; on OK removes
+// it from the foreign trip base and saves that base under the writer lock. False when declined.
+bool DeleteForeignTripAsked(TDelegacjaZagraniczna& trip);
+
 // The documents, IleKopii copies each; true when the last copy reached the printer.
 bool PrintForeignOrder(TDelegacjaZagraniczna& trip);
 bool PrintForeignSettlement(TDelegacjaZagraniczna& trip);

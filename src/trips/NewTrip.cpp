@@ -170,13 +170,18 @@ void MoveTripCounterOn(NewTripForm& form)
     WriteSettingInt(kFormSection, "ceNumer.Value", form.numer);
 }
 
-TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
-                          const OrderPrinter& printOrder)
+void RequireTripPersons(const tZunItem* employer, const tZunItem* employee)
 {
     if (!employer)
         RaiseUserError("Wybierz lub utwórz nowego użytkownika - pracodawcę.");
     if (!employee)
         RaiseUserError("Wybierz lub utwórz nowego kontrahenta - pracownika.");
+}
+
+TDelegacja* CreateNewTrip(NewTripForm& form, const tZunItem* employer, const tZunItem* employee,
+                          const OrderPrinter& printOrder)
+{
+    RequireTripPersons(employer, employee);
     // The trip is numbered, printed and saved by one writer at a time: a number another writer gave
     // since the form was filled is not given again.
     BaseChange change({&TripBase(), ForeignTripBaseIfAny(), &JournalBase(), &PlanBase(), &CashReportBase()});

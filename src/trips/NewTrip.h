@@ -65,6 +65,8 @@ void ApplyEmployee(NewTripForm& form, tZunItem* employee);
 // printer choice ends it with the print engine's abort error, likewise recording nothing.
 // printOrder prints the order and answers whether it reached the printer (none: PrintOrder).
 using OrderPrinter = std::function<bool(TDelegacja& trip)>;
+// The persons' check of "Utwórz delegację..." (either kind), before anything else is asked.
+void RequireTripPersons(const tZunItem* employer, const tZunItem* employee);
 // The first counter that no trip, domestic or foreign, dated in the form's year holds by the form's
 // number patterns.
 int NextFreeTripCounter(const NewTripForm& form);

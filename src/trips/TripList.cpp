@@ -9,12 +9,15 @@
 #include "text/DateText.h"
 #include "text/MarkupEscape.h"
 #include "text/MoneyText.h"
+#include "trips/ForeignTripBase.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripBase.h"
 #include "trips/TripSettlement.h"
 #include "trips/TripTitles.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 const QString kRight = QStringLiteral("<p align=\"alRight\">");
@@ -63,6 +66,63 @@ QStringList TripListCells(const TDelegacja& t, int rowNumber)
         kRight + "<b>" + TwoLines(MoneyTextOrEmpty(t.DoWyplaty()), MoneyTextOrEmpty(t.DoZwrotu())),
         TwoLines(DateOrDash(t.DataRozliczenia()), DateOrDash(t.DataWyplaty())),
     };
+}
+
+QStringList ForeignTripListCells(const TDelegacjaZagraniczna& t, int rowNumber)
+{
+    const double from = t.Wyjazd != 0 ? t.Wyjazd : t.GranicaWyjazd;
+    const double to = t.Przyjazd != 0 ? t.Przyjazd : t.GranicaPowrot;
+    const QString term = QString("%1-%2 (%3 dni)").arg(DateOrDash(from), DateOrDash(to)).arg(TripDayCount(from, to));
+    QStringList advances;
+    for (const ForeignAdvance& advance : t.Zaliczki)
+        advances << (advance.currency == kZlotyCode ? MoneyText(advance.amount) : MoneyTextIn(advance.amount, advance.currency));
+    const QString place = t.MiejsceDelegowania + " (" + t.Kraje() + ")";
+    return {
+        kRight + TwoLines(QString::number(rowNumber), t.Rozliczona ? "rozl." : ""),
+        TwoLines(DateOrDash(t.DataWystawienia), term),
+        TwoLines(Shortened(t.Pracownik.ImieNazwisko, 36), Shortened(t.Stanowisko, 36)),
+        TwoLines(Shortened(place, 24), Shortened(t.CelDelegowania, 24)),
+        kRight + TwoLines(Shortened(advances.join(", "), 24), t.Rozliczona ? MoneyText(t.ZaliczkiZl) : QString()),
+        kRight + TwoLines("zagraniczna", QString()),
+        kRight + "<br><b>" + (t.Rozliczona ? MoneyText(t.RazemZl) : QString()) + "</b>",
+        kRight + "<b>" + TwoLines(MoneyTextOrEmpty(t.DoWyplaty), MoneyTextOrEmpty(t.DoZwrotu)),
+        TwoLines(DateOrDash(t.DataRozliczenia), "-"),
+    };
+}
+
+QString TripCountryCell(const TDelegacjaZagraniczna* foreign) { return foreign ? foreign->Kraje() : QStringLiteral("PL"); }
+
+QList<TripListRow> TripListRows(bool newestFirst, TripKindFilter filter)
+{
+    QList<TripListRow> domestic, foreign;
+    if (filter != TripKindFilter::Foreign)
+        for (const TDelegacja* trip : TripListOrder(false))
+            domestic.append({trip, nullptr});
+    if (tZunList* base = filter != TripKindFilter::Domestic ? ForeignTripBaseIfAny() : nullptr) {
+        base->RemoveEmptySlots();
+        for (const TDelegacjaZagraniczna* trip : ForeignTripsOf(*base))
+            foreign.append({nullptr, trip});
+    }
+    const auto issued = [](const TripListRow& row) {
+        return row.domestic ? row.domestic->DataWystawienia() : row.foreign->DataWystawienia;
+    };
+    QList<TripListRow> rows;
+    rows.reserve(domestic.size() + foreign.size());
+    std::merge(domestic.begin(), domestic.end(), foreign.begin(), foreign.end(), std::back_inserter(rows),
+               [&](const TripListRow& a, const TripListRow& b) { return issued(a) < issued(b); });
+    if (newestFirst)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+int TripsInBases(TripKindFilter filter)
+{
+    int count = 0;
+    if (filter != TripKindFilter::Foreign)
+        count += TripBase().Count();
+    if (tZunList* base = filter != TripKindFilter::Domestic ? ForeignTripBaseIfAny() : nullptr)
+        count += base->Count();
+    return count;
 }
 
 QString TripListSummary(int listed, int inBase)

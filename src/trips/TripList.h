@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TDelegacja;
+class TDelegacjaZagraniczna;
 
 // What the trip list window shows and prints, apart from its widgets: the headings and cells of the
 // grid (the program's mark-up), the summary line, the order of the rows, the printed list and the
@@ -16,6 +17,26 @@ inline constexpr int kTripListColumns = 9;
 QStringList TripListHeadings();
 // The nine cells of one trip's row, numbered rowNumber (from 1).
 QStringList TripListCells(const TDelegacja& trip, int rowNumber);
+// The nine cells of a foreign trip's row in the same places: its advances in their currencies and
+// the sums in złoty of its settlement; the countries follow the place.
+QStringList ForeignTripListCells(const TDelegacjaZagraniczna& trip, int rowNumber);
+// The screen's tenth column, "kraj": "PL" for a domestic trip, the countries' codes for a foreign one.
+inline constexpr const char* kTripCountryHeading = "kraj";
+QString TripCountryCell(const TDelegacjaZagraniczna* foreign);
+
+// One row of the list: a domestic trip or a foreign one.
+struct TripListRow {
+    const TDelegacja* domestic = nullptr;
+    const TDelegacjaZagraniczna* foreign = nullptr;
+};
+enum class TripKindFilter { All = 0, Domestic = 1, Foreign = 2 };
+// The rows of the kinds chosen: the trips of each base in their order (TripListOrder for the
+// domestic ones), the two merged by the issue date, so that a base's own order is kept; newest
+// first turns the whole list round. The foreign base is looked at only when the office has one.
+QList<TripListRow> TripListRows(bool newestFirst, TripKindFilter filter);
+// How many trips the bases hold, of the kinds chosen.
+int TripsInBases(TripKindFilter filter);
+
 // "wyświetlonych delegacji: <b>listed</b> w bazie inBase<br>"
 QString TripListSummary(int listed, int inBase);
 

@@ -25,6 +25,7 @@
 #include "persons/PersonBases.h"
 #include "persons/PersonItem.h"
 #include "persons/PersonPicking.h"
+#include "persons/TDane.h"
 #include "persons/TSkarboweDane.h"
 #include "persons/ui/TeDane.h"
 #include "persons/ui/TeDaneTabela.h"
@@ -36,6 +37,7 @@
 #include "persons/ui/TeModulBazyDanych.h"
 #include "persons/ui/TeWybierzKontrahenta.h"
 #include "platform/Cabinet.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/ScratchFolder.h"
 #include "printing/PreviewDocument.h"
@@ -57,7 +59,10 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "trips/TDelegacja.h"
+#include "trips/ForeignSettlement.h"
+#include "trips/NewTrip.h"
 #include "trips/TripBase.h"
+#include "trips/ui/TeDelegacjaZagraniczna.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
 #include "trips/ui/TeKalkulatorDiet.h"
 #include "trips/ui/TeModulRavavurev.h"
@@ -144,6 +149,47 @@ OpenedWindow PerDiem()
     return Plain<TeKalkulatorDiet>(TripSpan{trip.TerminOd(), trip.TerminDo()}, TeKalkulatorDiet::Current{});
 }
 
+// The foreign trip's window: a new one of the new trip dialog's form, or one of three countries
+// with bills, advances and expenses, settled at rates typed by hand.
+OpenedWindow ForeignTrip(bool made)
+{
+    if (!made) {
+        auto form = std::make_shared<NewTripForm>();
+        RestoreNewTripForm(*form);
+        auto window = std::make_unique<TeDelegacjaZagraniczna>(*form, &FirstPerson(UsersBase()), &FirstPerson(ContractorsBase()));
+        return {form, std::move(window)};
+    }
+    auto trip = std::make_shared<TDelegacjaZagraniczna>();
+    const auto at = [](int day, int hour) { return DateTimeValue(QDateTime(QDate(2024, 6, day), QTime(hour, 0))); };
+    trip->Numer = "DEL/12/2024";
+    trip->Pracodawca = DaneOf(FirstPerson(UsersBase()));
+    trip->Pracownik = DaneOf(FirstPerson(ContractorsBase()));
+    trip->MiejsceDelegowania = "Wiedeń, Monachium, Kopenhaga";
+    trip->CelDelegowania = "Targi branżowe i rozmowy z dostawcami";
+    trip->Wyjazd = at(9, 20);
+    trip->GranicaWyjazd = at(10, 8);
+    trip->GranicaPowrot = at(16, 14);
+    trip->Przyjazd = at(16, 18);
+    const char* countries[] = {"AT", "DE", "DK"};
+    for (int i = 0; i < 3; ++i) {
+        ForeignStay stay;
+        stay.country = countries[i];
+        stay.from = i == 0 ? 0 : at(10 + 2 * i, 12);
+        stay.breakfasts = 2;
+        stay.nightsWithoutBill = 1;
+        stay.bills = {HotelBill{Money::FromZlote(120), i == 2 ? "DKK" : "EUR"}};
+        stay.localTransport = true;
+        trip->Pobyty.push_back(stay);
+    }
+    trip->Zaliczki = {ForeignAdvance{"EUR", Money::FromZlote(500), at(5, 0)}, ForeignAdvance{"PLN", Money::FromZlote(300), at(5, 0)}};
+    trip->Wydatki = {ForeignExpense{"bilet lotniczy", "PLN", Money::FromZlote(1200)}, ForeignExpense{"taksówka", "EUR", Money::FromZlote(30)}};
+    trip->DataRozliczenia = at(20, 0);
+    trip->Kursy = {UsedRate{"EUR", 4.3, "ręcznie", "ręcznie", at(19, 0)}, UsedRate{"DKK", 0.58, "ręcznie", "ręcznie", at(19, 0)}};
+    ApplySettlement(*trip, SettleForeignTrip(*trip));
+    auto window = std::make_unique<TeDelegacjaZagraniczna>(*trip);
+    return {trip, std::move(window)};
+}
+
 OpenedWindow Selection()
 {
     auto window = std::make_unique<TzunSelectForm>();
@@ -201,6 +247,8 @@ const std::vector<WindowOpener>& EveryWindow()
         {"TeNowaDelegacja", {}, [] { return Plain<TeNowaDelegacja>(); }},
         {"TeEdycjaDelegacji", {}, [] { return Plain<TeEdycjaDelegacji>(*TripBase().GetAs<TDelegacja>(0)); }},
         {"TeKalkulatorDiet", {}, PerDiem},
+        {"TeDelegacjaZagraniczna", "nowa", [] { return ForeignTrip(false); }},
+        {"TeDelegacjaZagraniczna", "rozliczona", [] { return ForeignTrip(true); }},
         // Journal and payments
         {"TeDziennikFormika", {}, [] { return Plain<TeDziennikFormika>(); }},
         {"TeRaporty", {}, [] { return Plain<TeRaporty>(); }},

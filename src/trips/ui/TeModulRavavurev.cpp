@@ -10,12 +10,16 @@
 #include "platform/Settings.h"
 #include "storage/ZunList.h"
 #include "text/MarkupHtml.h"
+#include "trips/ForeignTrip.h"
+#include "trips/ForeignTripBase.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripBase.h"
 #include "trips/TripList.h"
 #include "trips/TripListHooks.h"
 #include "trips/TripPayments.h"
 #include "trips/ui/ActionLink.h"
+#include "trips/ui/TeDelegacjaZagraniczna.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
 #include "trips/ui/TeNowaDelegacja.h"
 #include "trips/ui/TripActions.h"
@@ -23,6 +27,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QHBoxLayout>
@@ -39,6 +44,7 @@
 namespace {
 const QString kStateSection = QStringLiteral("Rivazedur\\ModułRavavurev");
 const QString kNewestFirst = QStringLiteral("cbWstecz.Checked");
+const QString kKindFilter = QStringLiteral("cbRodzaj.ItemIndex");
 
 // The desktop's calculator, the first one installed.
 QString CalculatorProgram()
@@ -138,9 +144,11 @@ QWidget* TeModulRavavurev::BuildPanel()
 {
     auto trip = [this] { return SelectedTripForChange(); };
     AddAction("Nowa delegacja...", "bNowa", [this] {
-        if (NewTrip()) {
+        TeNowaDelegacja dialog(this);
+        if (dialog.exec() == QDialog::Accepted) {
             RefreshTripList();
-            SelectRow(model_->RowOf(CurrentTrip()));  // the new trip
+            // The new trip; a foreign one only where the filter lists it.
+            SelectRow(dialog.CreatedForeign() ? model_->RowOf(dialog.CreatedForeign()) : model_->RowOf(CurrentTrip()));
         }
     });
     AddAction("Klon - nowa taka sama", "bKlon", [this] {
@@ -150,7 +158,12 @@ QWidget* TeModulRavavurev::BuildPanel()
         }
     });
     AddAction("Edycja Delegacji", "bEdycja", [this] { EditSelected(); });
-    AddAction("Drukuj polecenie wyjazdu", "bDrukujPolecenie", [trip] { trip()->PrintOrder(); });
+    AddAction("Drukuj polecenie wyjazdu", "bDrukujPolecenie", [this, trip] {
+        if (TDelegacjaZagraniczna* foreign = SelectedForeignTrip())
+            PrintForeignOrder(*foreign);
+        else
+            trip()->PrintOrder();
+    });
     AddAction("Usuń delegację", "bUsun", [this] { Delete(); });
     AddAction("Dziennik dokumentów", "bDziennik", [this] { ShowJournal(this); });
     AddAction("Drukuj wykaz delegacji", "bDrukujWykaz", [this] { PrintList(); });
@@ -159,7 +172,12 @@ QWidget* TeModulRavavurev::BuildPanel()
         SaveTripListSheet(TripListOrder(cbWstecz_->isChecked()));
     })->setEnabled(HasTripListSheetSaver());
     AddAction("Rozlicz delegację", "bRozlicz", [this] { Settle(); });
-    AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [trip] { trip()->PrintSettlement(); });
+    AddAction("Drukuj rozliczenie delegacji", "bDrukujRozliczenie", [this, trip] {
+        if (TDelegacjaZagraniczna* foreign = SelectedForeignTrip())
+            PrintForeignSettlement(*foreign);
+        else
+            trip()->PrintSettlement();
+    });
     // The payments of a trip open the transfer and cash-slip windows, which record them in the
     // journal; an operation whose window is not installed is offered disabled.
     for (const auto& [caption, name, payment] :
@@ -169,7 +187,12 @@ QWidget* TeModulRavavurev::BuildPanel()
           {"Przelew zaliczki...", "bPrzelewZaliczki", TripPayment::TransferAdvance},
           {"KW na zaliczkę...", "bKWZaliczka", TripPayment::SlipPayoutOfAdvance}}) {
         const TripPayment which = payment;
-        AddAction(caption, name, [trip, which] { PayTrip(*trip(), which); })->setEnabled(CanPayTrip(which));
+        AddAction(caption, name, [this, trip, which] {
+            if (const TDelegacjaZagraniczna* foreign = SelectedForeignTrip())
+                PayTrip(PaymentSubjectOf(*foreign), which);
+            else
+                PayTrip(*trip(), which);
+        })->setEnabled(CanPayTrip(which));
     }
 
     auto* panel = new QWidget;
@@ -188,6 +211,12 @@ QWidget* TeModulRavavurev::BuildPanel()
     cbWstecz_->setChecked(ReadSettingBool(kStateSection, kNewestFirst, false));
     connect(cbWstecz_, &QCheckBox::clicked, this, [this] { RefreshTripList(); });
     box->addWidget(cbWstecz_);
+    cbRodzaj_ = new QComboBox;
+    cbRodzaj_->setObjectName("cbRodzaj");
+    cbRodzaj_->addItems({"wszystkie", "krajowe", "zagraniczne"});  // in the order of TripKindFilter
+    cbRodzaj_->setCurrentIndex(std::clamp(ReadSettingInt(kStateSection, kKindFilter, 0), 0, 2));
+    connect(cbRodzaj_, &QComboBox::activated, this, [this] { RefreshTripList(); });
+    box->addWidget(cbRodzaj_);
     box->addWidget(Heading("Realizacja"));
     links({"bRozlicz", "bDrukujRozliczenie", "bPrzelewZwrotu", "bKWZwrot", "bKPZwrotZaliczki"});
     box->addWidget(Heading("Zaliczki"));
@@ -300,6 +329,12 @@ const TDelegacja* TeModulRavavurev::SelectedTrip(bool required) const
     return trip;
 }
 
+TDelegacjaZagraniczna* TeModulRavavurev::SelectedForeignTrip() const
+{
+    const TDelegacjaZagraniczna* trip = model_->ForeignTripAt(grid_->currentIndex().row());
+    return trip ? ForeignTripBase().EditableAs(trip) : nullptr;
+}
+
 TDelegacja* TeModulRavavurev::SelectedTripForChange() const
 {
     TDelegacja* trip = TripBase().EditableAs(SelectedTrip(true));
@@ -317,13 +352,15 @@ void TeModulRavavurev::SelectRow(int row)
 void TeModulRavavurev::RefreshTripList()
 {
     const TDelegacja* remembered = SelectedTrip(false);
+    const TDelegacjaZagraniczna* rememberedForeign = model_->ForeignTripAt(grid_->currentIndex().row());
     CursorScope busy(-1);
-    const QList<const TDelegacja*> trips = TripListOrder(cbWstecz_->isChecked());
-    model_->SetTrips(trips);
+    const auto filter = TripKindFilter(cbRodzaj_->currentIndex());
+    const QList<TripListRow> rows = TripListRows(cbWstecz_->isChecked(), filter);
+    model_->SetRows(rows);
     FitColumns();
-    const int row = remembered ? model_->RowOf(remembered) : -1;
+    const int row = remembered ? model_->RowOf(remembered) : model_->RowOf(rememberedForeign);
     grid_->setCurrentIndex(model_->index(std::max(row, 0), 0));
-    summary_ = TripListSummary(int(trips.size()), TripBase().Count());
+    summary_ = TripListSummary(int(rows.size()), TripsInBases(filter));
     lbPodsumowanie_->setText(MarkupToRichText(summary_));
     UpdateActions();
 }
@@ -333,7 +370,7 @@ void TeModulRavavurev::FitColumns()
     QFont bold = grid_->font();
     bold.setBold(true);
     const QFontMetrics plain(grid_->font()), heavy(bold);
-    const QStringList headings = TripListHeadings();
+    const QStringList headings = TripListModel::Headings();
     QList<int> widths;
     for (int c = 0; c < model_->columnCount(); ++c) {
         ColumnWidth cells, heading;
@@ -360,14 +397,18 @@ void TeModulRavavurev::showEvent(QShowEvent* event)
 void TeModulRavavurev::UpdateActions()
 {
     const TDelegacja* trip = SelectedTrip(false);
-    for (const char* name : {"bEdycja", "bDrukujPolecenie", "bUsun"})
-        Action(name)->setEnabled(trip != nullptr);
-    Action("bRozlicz")->setEnabled(trip && !trip->Rozliczona());
+    const TDelegacjaZagraniczna* foreign = model_->ForeignTripAt(grid_->currentIndex().row());
+    for (const char* name : {"bEdycja", "bDrukujPolecenie"})
+        Action(name)->setEnabled(trip || foreign);
+    // A foreign trip is not cloned (its countries and currencies are typed anew).
+    Action("bUsun")->setEnabled(trip || foreign);
+    Action("bKlon")->setEnabled(!foreign);
+    Action("bRozlicz")->setEnabled((trip && !trip->Rozliczona()) || (foreign && !foreign->Rozliczona));
 }
 
 void TeModulRavavurev::OnDoubleClick()
 {
-    if (SelectedTrip(false))
+    if (SelectedTrip(false) || model_->ForeignTripAt(grid_->currentIndex().row()))
         EditSelected();
     else
         Action("bNowa")->trigger();
@@ -375,27 +416,36 @@ void TeModulRavavurev::OnDoubleClick()
 
 void TeModulRavavurev::EditSelected()
 {
-    EditTrip(*SelectedTripForChange());
+    if (TDelegacjaZagraniczna* foreign = SelectedForeignTrip())
+        EditForeignTrip(*foreign);
+    else
+        EditTrip(*SelectedTripForChange());
     RefreshTripList();
 }
 
 void TeModulRavavurev::Settle()
 {
-    if (SettleTrip(*SelectedTripForChange()))
+    if (TDelegacjaZagraniczna* foreign = SelectedForeignTrip()) {
+        EditForeignTrip(*foreign);  // settled there with its rates
         RefreshTripList();
+    } else if (SettleTrip(*SelectedTripForChange())) {
+        RefreshTripList();
+    }
 }
 
 void TeModulRavavurev::PrintList() { PrintTripList(TripListDocument(model_->PrintRows(), summary_, TodayNumber())); }
 
 void TeModulRavavurev::Delete()
 {
-    if (DeleteTripAsked(*SelectedTripForChange()))
+    TDelegacjaZagraniczna* foreign = SelectedForeignTrip();
+    if (foreign ? DeleteForeignTripAsked(*foreign) : DeleteTripAsked(*SelectedTripForChange()))
         RefreshTripList();
 }
 
 void TeModulRavavurev::done(int result)
 {
     WriteSettingBool(kStateSection, kNewestFirst, cbWstecz_->isChecked());
+    WriteSettingInt(kStateSection, kKindFilter, cbRodzaj_->currentIndex());
     {
         CursorScope saving(181);
         SaveAllBases();

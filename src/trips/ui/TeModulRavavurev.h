@@ -4,14 +4,18 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QTableView;
 class TDelegacja;
+class TDelegacjaZagraniczna;
 class TripListModel;
 
-// "Delegacje krajowe", the trip list: every trip of the trip base in a grid with its dates, people,
-// places and money, and every action on a trip. Actions that need a trip take the selected one.
+// "Delegacje krajowe", the trip list: every trip of the trip base, and of the foreign trip base, in a
+// grid with its dates, people, places, money and country, filtered by kind ("wszystkie / krajowe /
+// zagraniczne", remembered), and every action on a trip. Actions that need a trip take the selected
+// one; on a foreign trip editing, settling, printing and paying go to its own window and documents.
 class TeModulRavavurev : public QDialog {
 public:
     explicit TeModulRavavurev(QWidget* parent = nullptr);
@@ -24,6 +28,8 @@ public:
     const TDelegacja* SelectedTrip(bool required) const;
     // The selected trip for an action that may change it (the trip base hands it out for change).
     TDelegacja* SelectedTripForChange() const;
+    // The foreign trip of the current row, handed out for change; none for a domestic or empty row.
+    TDelegacjaZagraniczna* SelectedForeignTrip() const;
     void SelectRow(int row);
 
     // The actions by object name ("bNowa", "bEdycja", ...), for the panel, the menu and the tests.
@@ -54,6 +60,7 @@ private:
     QTableView* grid_ = nullptr;
     QLabel* lbPodsumowanie_ = nullptr;
     QCheckBox* cbWstecz_ = nullptr;
+    QComboBox* cbRodzaj_ = nullptr;  // which kinds of trips are listed
     QMenu* menu_ = nullptr;
     QString summary_;
 };

@@ -13,6 +13,7 @@
 #include "text/MarkupHtml.h"
 #include "trips/NewTripRules.h"
 #include "trips/TDelegacja.h"
+#include "trips/ui/TeDelegacjaZagraniczna.h"
 #include "trips/ui/TripFields.h"
 
 #include <QCheckBox>
@@ -147,8 +148,12 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
         field->setFixedWidth(140);
     eUwagi_ = Named(new QLineEdit, "eUwagi");
 
+    cbZagraniczna_ = Named(new QCheckBox("zagraniczna"), "cbZagraniczna");
+    cbZagraniczna_->setToolTip("delegacja zagraniczna: kraje, przejścia granicy i waluty w następnym oknie");
+
     auto* form = new QFormLayout;
     form->addRow("Numer dokumentu:", number);
+    form->addRow("Delegacja:", cbZagraniczna_);
     form->addRow(QString(), numberFormat_);
     form->addRow("Data wystawienia:", issue);
     form->addRow("pracodawca / delegujący:", BuildPersonPanel(employer_, "Pracodawca"));
@@ -172,6 +177,7 @@ TeNowaDelegacja::TeNowaDelegacja(QWidget* parent) : QDialog(parent)
     printing->addSpacing(16);
     printing->addWidget(cbNieDrukuj_);
     printing->addStretch(1);
+
 
     auto* buttons = new QDialogButtonBox;
     auto* cancel = Named(buttons->addButton("Anuluj", QDialogButtonBox::RejectRole), "bAnuluj");
@@ -383,9 +389,14 @@ bool TeNowaDelegacja::Create()
     if (TzunDateEdit::RefuseInvalid(this) || TzunAmountEdit::RefuseInvalid(this))
         return false;
     ReadForm();
-    created_ = CreateNewTrip(form_, Employer(), Employee());
+    if (cbZagraniczna_->isChecked()) {
+        RequireTripPersons(Employer(), Employee());
+        createdForeign_ = NewForeignTrip(form_, Employer(), Employee());
+    } else {
+        created_ = CreateNewTrip(form_, Employer(), Employee());
+    }
     ceNumer_->setValue(form_.numer);
-    if (!created_)
+    if (!created_ && !createdForeign_)
         return false;
     AddToHistory(TripHistory::Stanowisko, form_.stanowisko);
     AddToHistory(TripHistory::MiejsceDelegowania, form_.miejsceDelegowania);

@@ -11,12 +11,15 @@ class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class TDelegacja;
+class TDelegacjaZagraniczna;
 class tZunItem;
 class tZunList;
 
 // "Nowa delegacja": the employer and the employee chosen from their bases, the trip's data with
 // its remembered values, history and date rules, and "Utwórz delegację...", which prints the order
-// (unless only saving), records the trip and its journal entry, and closes the dialog.
+// (unless only saving), records the trip and its journal entry, and closes the dialog. With
+// "zagraniczna" ticked it goes on to the foreign trip's dialog with the number, persons and data
+// chosen here, which makes the trip.
 class TeNowaDelegacja : public QDialog {
 public:
     explicit TeNowaDelegacja(QWidget* parent = nullptr);
@@ -24,6 +27,8 @@ public:
     // "Utwórz delegację...": true when the trip was made (the dialog then closes with OK).
     bool Create();
     TDelegacja* Created() const { return created_; }
+    // The foreign trip made when "zagraniczna" was ticked.
+    TDelegacjaZagraniczna* CreatedForeign() const { return createdForeign_; }
     tZunItem* Employer() const;
     tZunItem* Employee() const;
 
@@ -53,6 +58,7 @@ private:
 
     NewTripForm form_;
     TDelegacja* created_ = nullptr;
+    TDelegacjaZagraniczna* createdForeign_ = nullptr;
     bool applyingRules_ = false;
 
     QLineEdit* eNumerPrzed_ = nullptr;
@@ -77,7 +83,8 @@ private:
     QLineEdit* eUwagi_ = nullptr;
     QSpinBox* eIleKopii_ = nullptr;
     QCheckBox* cbNieDrukuj_ = nullptr;
+    QCheckBox* cbZagraniczna_ = nullptr;  // OK goes on to the foreign trip's own dialog
 };
 
-// Shows the dialog; true when a trip was made.
+// Shows the dialog; true when a trip, domestic or foreign, was made.
 bool NewTrip();
