@@ -15,6 +15,20 @@ class TDelegacjaZagraniczna;
 
 enum class TripPayment { TransferAdvance, TransferRefund, SlipReturnOfAdvance, SlipPayoutOfAdvance, SlipPayoutOfRefund };
 
+// The payments as the trip windows offer them, in their order: caption and the control's name.
+struct TripPaymentAction {
+    const char* caption;
+    const char* name;
+    TripPayment payment;
+};
+inline constexpr TripPaymentAction kTripPaymentActions[] = {
+    {"Przelew zwrotu kosztów", "bPrzelewZwrotu", TripPayment::TransferRefund},
+    {"KW na zwrot kosztów...", "bKWZwrot", TripPayment::SlipPayoutOfRefund},
+    {"KP na zwrot zaliczki...", "bKPZwrotZaliczki", TripPayment::SlipReturnOfAdvance},
+    {"Przelew zaliczki...", "bPrzelewZaliczki", TripPayment::TransferAdvance},
+    {"KW na zaliczkę...", "bKWZaliczka", TripPayment::SlipPayoutOfAdvance},
+};
+
 struct TripPaymentData {
     bool transfer = false;
     bool kw = false;     // for a slip: KW pays out, KP takes the returned advance in

@@ -428,12 +428,7 @@ QWidget* TeDelegacjaZagraniczna::BuildSettlementPage()
     documents->addStretch(1);
     auto* payments = new QGridLayout;
     int at = 0;
-    for (const auto& [caption, name, payment] :
-         {std::tuple{"Przelew zwrotu kosztów", "bPrzelewZwrotu", TripPayment::TransferRefund},
-          {"KW na zwrot kosztów...", "bKWZwrot", TripPayment::SlipPayoutOfRefund},
-          {"KP na zwrot zaliczki...", "bKPZwrotZaliczki", TripPayment::SlipReturnOfAdvance},
-          {"Przelew zaliczki...", "bPrzelewZaliczki", TripPayment::TransferAdvance},
-          {"KW na zaliczkę...", "bKWZaliczka", TripPayment::SlipPayoutOfAdvance}}) {
+    for (const auto& [caption, name, payment] : kTripPaymentActions) {
         const TripPayment which = payment;
         QPushButton* button = tripButton(caption, name, [this, which] { PayTrip(PaymentSubjectOf(*stored_), which); });
         button->setProperty("payment", int(which));

@@ -180,12 +180,7 @@ QWidget* TeModulRavavurev::BuildPanel()
     });
     // The payments of a trip open the transfer and cash-slip windows, which record them in the
     // journal; an operation whose window is not installed is offered disabled.
-    for (const auto& [caption, name, payment] :
-         {std::tuple{"Przelew zwrotu kosztów", "bPrzelewZwrotu", TripPayment::TransferRefund},
-          {"KW na zwrot kosztów...", "bKWZwrot", TripPayment::SlipPayoutOfRefund},
-          {"KP na zwrot zaliczki...", "bKPZwrotZaliczki", TripPayment::SlipReturnOfAdvance},
-          {"Przelew zaliczki...", "bPrzelewZaliczki", TripPayment::TransferAdvance},
-          {"KW na zaliczkę...", "bKWZaliczka", TripPayment::SlipPayoutOfAdvance}}) {
+    for (const auto& [caption, name, payment] : kTripPaymentActions) {
         const TripPayment which = payment;
         AddAction(caption, name, [this, trip, which] {
             if (const TDelegacjaZagraniczna* foreign = SelectedForeignTrip())
