@@ -7,6 +7,7 @@
 #include "storage/ZunList.h"
 #include "trips/ForeignTripBase.h"
 #include "trips/TDelegacja.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripTitles.h"
 
 #include <cmath>
@@ -51,19 +52,54 @@ QList<const TDelegacja*> TripsOf(tZunList& base)
     return trips;
 }
 
+namespace {
+bool Settled(const TDelegacja& trip) { return trip.Rozliczona(); }
+bool Settled(const TDelegacjaZagraniczna& trip) { return trip.Rozliczona; }
+
+// A settled trip says so, so that nobody settles it again by mistake.
+template <typename Trip>
+void AddPickLines(const QList<const Trip*>& trips, QStringList& lines)
+{
+    for (const Trip* trip : trips)
+        lines.append(TripTitleFor(*trip) + (Settled(*trip) ? QString(kSettledMark) : QString()) + "<hr>");
+}
+
+int PickOf(const QStringList& lines, const QString& prompt)
+{
+    const int chosen = PickFromList(lines, "Wybierz Delegację", prompt, -1);
+    if (chosen < 0 || chosen >= lines.size())
+        RaiseUserError("Nie wybrałeś Delegacji!");
+    return chosen;
+}
+}  // namespace
+
 TDelegacja* PickTrip(const QString& prompt)
 {
     CurrentTrip() = nullptr;
     const QList<const TDelegacja*> trips = TripsOf(TripBase());
     QStringList lines;
-    // A settled trip says so, so that nobody settles it again by mistake.
-    for (const TDelegacja* trip : trips)
-        lines.append(TripTitleFor(*trip) + (trip->Rozliczona() ? QString(kSettledMark) : QString()) + "<hr>");
-    const int chosen = PickFromList(lines, "Wybierz Delegację", prompt, -1);
-    if (chosen < 0 || chosen >= trips.size())
-        RaiseUserError("Nie wybrałeś Delegacji!");
-    CurrentTrip() = TripBase().EditableAs(trips[chosen]);
+    AddPickLines(trips, lines);
+    CurrentTrip() = TripBase().EditableAs(trips[PickOf(lines, prompt)]);
     return CurrentTrip();
+}
+
+PickedTrip PickAnyTrip(const QString& prompt)
+{
+    CurrentTrip() = nullptr;
+    const QList<const TDelegacja*> trips = TripsOf(TripBase());
+    tZunList* foreignBase = ForeignTripBaseIfAny();
+    const QList<const TDelegacjaZagraniczna*> foreign =
+        foreignBase ? ForeignTripsOf(*foreignBase) : QList<const TDelegacjaZagraniczna*>();
+    QStringList lines;
+    AddPickLines(trips, lines);
+    AddPickLines(foreign, lines);
+    const int chosen = PickOf(lines, prompt);
+    PickedTrip picked;
+    if (chosen < trips.size())
+        picked.domestic = CurrentTrip() = TripBase().EditableAs(trips[chosen]);
+    else
+        picked.foreign = foreignBase->EditableAs(foreign[chosen - trips.size()]);
+    return picked;
 }
 
 int ListTrips(tZunList* base, QList<TripLine>* target, bool includeSettled, bool includeUnsettled,

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TDelegacja;
+class TDelegacjaZagraniczna;
 class tZunList;
 
 // The trip base and the program-wide choice of a trip.
@@ -27,6 +28,13 @@ QList<const TDelegacja*> TripsOf(tZunList& base);  // viewed
 // and makes it CurrentTrip. Raises "Nie wybrałeś Delegacji!" when nothing is chosen and the pick
 // list's own error when the base is empty.
 TDelegacja* PickTrip(const QString& prompt);
+// The same choice over both bases: the domestic trips, then the trips abroad. One of the two is set
+// (a domestic trip chosen is CurrentTrip); raises as PickTrip does.
+struct PickedTrip {
+    TDelegacja* domestic = nullptr;
+    TDelegacjaZagraniczna* foreign = nullptr;
+};
+PickedTrip PickAnyTrip(const QString& prompt);
 // What the chooser adds to a settled trip's line.
 inline constexpr const char* kSettledMark = " <b>(rozliczona)</b>";
 

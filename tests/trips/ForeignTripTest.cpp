@@ -26,6 +26,7 @@
 #include "trips/TripBase.h"
 #include "trips/TripPayments.h"
 #include "trips/TripRateSource.h"
+#include "trips/TripTitles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -434,6 +435,35 @@ TEST_F(ForeignTripTest, TheDomesticTripsFilesKeepEveryByte)
     EXPECT_EQ(FileBytes(domesticPath), before);
     EXPECT_EQ(Reread(kTripBaseKind)->Count(), 1);
     EXPECT_EQ(Reread(kForeignTripBaseKind)->Count(), 1);
+}
+
+TEST_F(ForeignTripTest, TheTripChooserOffersBothKindsAndHandsOutTheOneChosen)
+{
+    NewTripForm domestic;
+    domestic.dataWystawienia = Day(2024, 6, 1);
+    domestic.nieDrukuj = true;
+    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    TDelegacjaZagraniczna* abroad = Create(ViennaTrip());
+    ASSERT_NE(abroad, nullptr);
+
+    Script().Answer(1);
+    const PickedTrip foreign = PickAnyTrip("Którą delegację rozliczyć?");
+    EXPECT_EQ(foreign.foreign, abroad);
+    EXPECT_EQ(foreign.domestic, nullptr);
+    EXPECT_EQ(CurrentTrip(), nullptr) << "a trip abroad is not the current domestic trip";
+    const auto pick = Script().LastOf("pick");
+    ASSERT_EQ(pick.lines.size(), 2);
+    EXPECT_TRUE(pick.lines[0].startsWith(TripTitleFor(*TripBase().ViewAs<TDelegacja>(0))));
+    EXPECT_TRUE(pick.lines[1].startsWith(TripTitleFor(*abroad)));
+
+    Script().Answer(0);
+    const PickedTrip home = PickAnyTrip("Którą delegację rozliczyć?");
+    EXPECT_EQ(home.foreign, nullptr);
+    ASSERT_NE(home.domestic, nullptr);
+    EXPECT_EQ(CurrentTrip(), home.domestic);
+
+    Script().Answer(ScriptedDialogs::Cancel{});
+    EXPECT_THROW(PickAnyTrip("Którą delegację rozliczyć?"), ZunError);
 }
 
 TEST_F(ForeignTripTest, TheBaseIsInDataSetsAndLargeCopies)

@@ -4,6 +4,7 @@
 #include "trips/TDelegacja.h"
 #include "trips/TripBase.h"
 #include "trips/TripSettling.h"
+#include "trips/ui/TeDelegacjaZagraniczna.h"
 #include "trips/ui/TeEdycjaDelegacji.h"
 
 bool SettleTrip(TDelegacja& trip)
@@ -17,7 +18,15 @@ bool SettleTrip(TDelegacja& trip)
     return true;
 }
 
-bool SettleTripFromLauncher() { return SettleTrip(*PickTrip("Którą delegację rozliczyć?")); }
+bool SettleTripFromLauncher()
+{
+    const PickedTrip picked = PickAnyTrip("Którą delegację rozliczyć?");
+    if (picked.foreign) {
+        EditForeignTrip(*picked.foreign);  // a trip abroad is settled in its own window
+        return true;
+    }
+    return SettleTrip(*picked.domestic);
+}
 
 TDelegacja* CloneTrip()
 {
