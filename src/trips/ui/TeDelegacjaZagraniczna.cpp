@@ -508,7 +508,9 @@ void TeDelegacjaZagraniczna::Fill(const TDelegacjaZagraniczna& t)
 {
     lbNaglowek_->setText(QString("<b>%1</b> &nbsp; pracodawca: %2 &nbsp; pracownik: %3")
                              .arg(t.Numer.toHtmlEscaped(), t.Pracodawca.Nazwa.toHtmlEscaped(),
-                                  t.Pracownik.ImieNazwisko.toHtmlEscaped()));
+                                  // a person kept under a firm's name only is shown by it
+                                  (t.Pracownik.ImieNazwisko.isEmpty() ? t.Pracownik.Nazwa : t.Pracownik.ImieNazwisko)
+                                      .toHtmlEscaped()));
     eStanowisko_->setText(t.Stanowisko);
     eMiejsceDelegowania_->setText(t.MiejsceDelegowania);
     eCelDelegowania_->setText(t.CelDelegowania);
