@@ -35,5 +35,7 @@ using TripCostSource = std::function<QList<TripCost>()>;
 void AddTripCostSource(const QString& name, TripCostSource source);
 void RemoveTripCostSource(const QString& name);
 // The trips of every registered source, in the order the sources were added. The domestic trip
-// base is always a source ("krajowe"), read through View: no trip is handed out for change.
+// base ("krajowe") and the trips abroad ("zagraniczne", in złoty at the rates their settlement
+// used; none for an office without that base) are always sources, read through View: no trip is
+// handed out for change.
 QList<TripCost> AllTripCosts();

@@ -9,6 +9,9 @@
 #include "reports/Report.h"
 #include "reports/TripCosts.h"
 #include "storage/ZunList.h"
+#include "trips/ForeignSettlement.h"
+#include "trips/ForeignTripBase.h"
+#include "trips/TDelegacjaZagraniczna.h"
 #include "trips/TripBase.h"
 
 #include <gtest/gtest.h>
@@ -203,11 +206,59 @@ TEST_F(Reports, ASecondTripSourceIsCountedWithTheDomesticTrips)
     abroad.day = Day(2024, 1, 20);
     abroad.days = 2;
     abroad.perDiem = Zl(400);
-    AddTripCostSource("zagraniczne", [abroad] { return QList<TripCost>{abroad}; });
+    AddTripCostSource("inna baza", [abroad] { return QList<TripCost>{abroad}; });
     const Report report = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Employee), TodayNumber());
-    RemoveTripCostSource("zagraniczne");
+    RemoveTripCostSource("inna baza");
     ASSERT_EQ(report.table.rows.size(), 1);
     EXPECT_EQ(std::get<qint64>(report.table.total[1]), 2);
     EXPECT_EQ(std::get<Money>(report.table.total[8]), Zl(410));
     EXPECT_EQ(AllTripCosts().size(), 1);  // removed again
+}
+
+// A trip abroad settled in złoty counts in the trip costs with its columns adding up to the settled
+// total: Vienna, 10–12 June 2024 by air (Austria: 57 EUR a day, 150 EUR a night), a hotel bill of
+// 140 EUR and a night without one, a flight of 1 200 zł, EUR typed at 4,3130.
+TEST_F(Reports, ASettledTripAbroadCountsInZlotyAtItsRates)
+{
+    auto trip = std::make_unique<TDelegacjaZagraniczna>();
+    trip->Numer = "DEL/4/2024";
+    trip->DataWystawienia = Day(2024, 6, 3);
+    trip->MiejsceDelegowania = "Wiedeń";
+    trip->Pracownik.ImieNazwisko = "Anna Nowak";
+    trip->GranicaWyjazd = Day(2024, 6, 10) + 8 / 24.0;
+    trip->GranicaPowrot = Day(2024, 6, 12) + 14 / 24.0;
+    trip->RodzajWyjazdu = trip->RodzajPowrotu = BorderMode::Air;
+    ForeignStay stay;
+    stay.country = "AT";
+    stay.nightsWithoutBill = 1;
+    stay.bills = {HotelBill{Money::FromDouble(140), "EUR"}};
+    trip->Pobyty = {stay};
+    trip->Zaliczki = {ForeignAdvance{"PLN", Zl(300), Day(2024, 6, 5)}};
+    trip->Wydatki = {ForeignExpense{"bilet lotniczy", "PLN", Zl(1200)}};
+    trip->DataRozliczenia = Day(2024, 7, 1);
+    trip->UstawKurs(UsedRate{"EUR", 4.3130, "A", "125/A/NBP/2024", Day(2024, 6, 28)});
+    const ForeignSettlement settlement = SettleForeignTrip(*trip);
+    ASSERT_TRUE(settlement.Complete()) << settlement.error.toStdString();
+    ApplySettlement(*trip, settlement);
+    ForeignTripBase().Add(std::move(trip));
+
+    const QList<TripCost> costs = AllTripCosts();
+    ASSERT_EQ(costs.size(), 1);
+    const TripCost& abroad = costs[0];
+    EXPECT_EQ(abroad.base, "zagraniczne");
+    EXPECT_EQ(abroad.employee, "Anna Nowak");
+    EXPECT_EQ(abroad.day, Day(2024, 6, 10));
+    EXPECT_EQ(abroad.days, 3);
+    // Diets: 2 days and 6 h (a third of the last day) = 2 × 57 + 19 = 133 EUR = 573,63 zł.
+    EXPECT_EQ(abroad.perDiem, Zl(573.63));
+    // Lodging by bill: 140 EUR = 603,82 zł; a night without a bill: 25 % of 150 = 37,50 EUR = 161,74 zł.
+    EXPECT_EQ(abroad.lodging, Zl(603.82));
+    EXPECT_EQ(abroad.lumpSums, Zl(161.74));
+    EXPECT_EQ(abroad.Total(), settlement.razem);
+    EXPECT_EQ(abroad.other, Zl(1200)) << "the flight, and no grosz lost to rounding";
+    EXPECT_EQ(abroad.advance, Zl(300));
+    EXPECT_TRUE(abroad.settled);
+
+    const Report report = MakeReport(Ask(ReportKind::TripCosts, ReportGrouping::Employee), TodayNumber());
+    EXPECT_EQ(std::get<Money>(report.table.total[8]), settlement.razem);
 }
