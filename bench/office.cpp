@@ -289,7 +289,16 @@ void BM_PlainPdfOfSameLines(benchmark::State& state)
     }
     state.counters["rows"] = grid.size();
 }
+// The part of the journal list's print that is the document made of the listing (cells and mark-up).
+void BM_JournalListDocument(benchmark::State& state)
+{
+    OpenLargeOffice();
+    const JournalListing listing = LastYear();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JournalTableDocument(listing, true));
+}
 BENCHMARK(BM_PlainPdfOfSameLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalListDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintJournalListToPdf)->Unit(benchmark::kMillisecond);
 
 // Reading a base file into records against a plain read of it: /2 contractors, /1 journal, /33 trips.

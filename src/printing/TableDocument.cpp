@@ -11,6 +11,9 @@
 
 #include <QAbstractItemModel>
 #include <QPainter>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 struct Roles {
@@ -84,6 +87,35 @@ void DrawPageDecorations(const TableDocument& doc, const PageFrame& frame, const
 // cosmetic pen of one pixel is the same line, which the PDF writer puts down as a stroke; a pen
 // with a width is turned by Qt into an outline of every segment and filled, which cost a fifth of
 // a long table's printing. Preview pages are scaled when shown, so there the pen keeps its width.
+// Draws a row's cell edges with each line once: an edge two neighbouring cells share is one line,
+// and the edges along one horizontal run join into one line, so the page says far less.
+void DrawEdgesOnce(QPainter& painter, std::vector<QLine>& edges)
+{
+    std::sort(edges.begin(), edges.end(), [](const QLine& a, const QLine& b) {
+        const bool aFlat = a.y1() == a.y2(), bFlat = b.y1() == b.y2();
+        if (aFlat != bFlat)
+            return aFlat;
+        return aFlat ? std::make_tuple(a.y1(), a.x1(), a.x2()) < std::make_tuple(b.y1(), b.x1(), b.x2())
+                     : std::make_tuple(a.x1(), a.y1(), a.y2()) < std::make_tuple(b.x1(), b.y1(), b.y2());
+    });
+    std::vector<QLine> merged;
+    merged.reserve(edges.size());
+    for (const QLine& edge : edges) {
+        if (!merged.empty()) {
+            QLine& previous = merged.back();
+            const bool flat = edge.y1() == edge.y2();
+            if (flat && previous.y1() == previous.y2() && previous.y1() == edge.y1() && edge.x1() <= previous.x2()) {
+                previous.setP2(QPoint(std::max(previous.x2(), edge.x2()), previous.y2()));
+                continue;
+            }
+            if (!flat && previous == edge)
+                continue;
+        }
+        merged.push_back(edge);
+    }
+    painter.drawLines(merged.data(), int(merged.size()));
+}
+
 QPen BorderPen(const QColor& color)
 {
     QPen pen(color, 1);
@@ -267,6 +299,8 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
         const QPen canvasPen = c.pen;
         c.pen = BorderPen(canvasPen.color());
         int x = frame.content.left;
+        std::vector<QLine> rowEdges;
+        rowEdges.reserve(4 * size_t(layout.columns));
         for (int col = 0; col < layout.columns; ++col) {
             const int width = layout.widths[col];
             const PixelRect box{x + padX, y + padY, std::min(x + width - padX, frame.content.right), y + height};
@@ -280,21 +314,20 @@ void LayOutTableDocument(int* yOut, const TableDocument& doc)
             if (c.CanDraw()) {
                 const bool excluded = doc.NoBorderCells.contains({col, r});
                 const bool last = r == rowCount - 1;
-                QLine edges[4];
-                int count = 0;
                 if ((!excluded && doc.InnerVertical && col > 0) || (doc.OuterVertical && col == 0))
-                    edges[count++] = QLine(x, y, x, y + height);
+                    rowEdges.emplace_back(x, y, x, y + height);
                 if ((!excluded && doc.InnerVertical && col < lastColumn) || (doc.OuterVertical && col == lastColumn))
-                    edges[count++] = QLine(x + width, y, x + width, y + height);
+                    rowEdges.emplace_back(x + width, y, x + width, y + height);
                 // The first row's top edge is part of the outer frame, which no-border cells keep.
                 if ((!excluded && doc.InnerHorizontal) || (doc.OuterHorizontal && r == 0))
-                    edges[count++] = QLine(x, y, x + width, y);
+                    rowEdges.emplace_back(x, y, x + width, y);
                 if ((!excluded && doc.InnerHorizontal && !last) || (doc.OuterHorizontal && last))
-                    edges[count++] = QLine(x, y + height, x + width, y + height);
-                c.Paint().drawLines(edges, count);
+                    rowEdges.emplace_back(x, y + height, x + width, y + height);
             }
             x += width;
         }
+        if (c.CanDraw())
+            DrawEdgesOnce(c.Paint(), rowEdges);
         c.pen = canvasPen;
         y += height;
     }

@@ -8,6 +8,7 @@
 #include "printing/TableDocument.h"
 #include "text/Money.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace {
@@ -175,13 +176,48 @@ TEST_F(TableTest, BordersSkipTheInnerLinesAroundNoBorderCells)
     for (int r = 0; r < 3; ++r)
         doc.Rows << "a|b|c";
     const QList<QLineF> all = linesOf(doc);
-    EXPECT_EQ(all.size(), 3 * 3 * 4);  // every cell draws its four edges
-    doc.NoBorderCells = {{1, 1}};
-    const QList<QLineF> fewer = linesOf(doc);
-    EXPECT_EQ(fewer.size(), all.size() - 4);
-    // The outer frame stays: a cell at the corner keeps its outer edges.
+    // The grid's corners, from the lines of the whole table.
+    QList<qreal> xs, ys;
+    for (const QLineF& line : all) {
+        for (qreal x : {line.x1(), line.x2()})
+            if (line.x1() == line.x2() && !xs.contains(x))
+                xs << x;
+        for (qreal y : {line.y1(), line.y2()})
+            if (line.y1() == line.y2() && !ys.contains(y))
+                ys << y;
+    }
+    ASSERT_EQ(xs.size(), 4);
+    ASSERT_EQ(ys.size(), 4);
+    // The edges between neighbouring corners that the drawn lines cover.
+    const auto edgesOf = [&](const QList<QLineF>& lines) {
+        QSet<QString> edges;
+        for (const QLineF& line : lines) {
+            const bool flat = line.y1() == line.y2();
+            const QList<qreal>& stops = flat ? xs : ys;
+            const qreal from = flat ? std::min(line.x1(), line.x2()) : std::min(line.y1(), line.y2());
+            const qreal to = flat ? std::max(line.x1(), line.x2()) : std::max(line.y1(), line.y2());
+            for (int k = 0; k + 1 < stops.size(); ++k)
+                if (stops[k] >= from && stops[k + 1] <= to)
+                    edges.insert(QString("%1 %2 %3").arg(flat ? "h" : "v").arg(flat ? line.y1() : line.x1()).arg(k));
+        }
+        return edges;
+    };
+    const QSet<QString> every = edgesOf(all);
+    EXPECT_EQ(every.size(), 24);  // four lines across and four down, three cells long each
+    // A row draws each of its lines once: the edge two cells share, and one line along the row.
+    EXPECT_EQ(all.size(), 3 * (2 + 4));
+    // A row of cells without borders loses the lines between its cells; its top and bottom are the
+    // edges of its neighbours' rows, and the outer frame stays.
+    doc.NoBorderCells = {{0, 1}, {1, 1}, {2, 1}};
+    const QSet<QString> row = edgesOf(linesOf(doc));
+    EXPECT_EQ(row.size(), 22);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_FALSE(row.contains(QString("v %1 1").arg(xs[1])));
+    EXPECT_FALSE(row.contains(QString("v %1 1").arg(xs[2])));
+    EXPECT_TRUE(row.contains(QString("v %1 1").arg(xs[0])));
+    // A corner cell keeps the frame, and its inner edges are its neighbours': nothing changes.
     doc.NoBorderCells = {{0, 0}};
-    EXPECT_EQ(linesOf(doc).size(), all.size() - 2);
+    EXPECT_EQ(edgesOf(linesOf(doc)), every);
 }
 
 TEST_F(TableTest, TwoCopiesOnOneSheetStartBelowTheCentreOrOnANewPage)
