@@ -46,7 +46,7 @@ qreal FontMeasure::Advance(const QString& text)
 std::shared_ptr<const RichTextLines> FontMeasure::KeptLines(const QString& text, int width,
                                                             const QColor& color) const
 {
-    return lines_.value(LinesKey{text, width, color.rgba(), int(color.spec())});
+    return lines_.value(LinesKey{text, width, quint64(color.rgba64())});
 }
 
 void FontMeasure::KeepLines(const QString& text, int width, const QColor& color,
@@ -54,12 +54,12 @@ void FontMeasure::KeepLines(const QString& text, int width, const QColor& color,
 {
     if (lines_.size() >= kKeptLines)
         lines_.clear();
-    lines_.insert(LinesKey{text, width, color.rgba(), int(color.spec())}, std::move(lines));
+    lines_.insert(LinesKey{text, width, quint64(color.rgba64())}, std::move(lines));
 }
 
 size_t qHash(const FontMeasure::LinesKey& key, size_t seed)
 {
-    return qHashMulti(seed, key.text, key.width, key.rgba, key.spec);
+    return qHashMulti(seed, key.text, key.width, key.rgba64);
 }
 
 FontMeasure& MeasureOf(const QFont& font, const QPaintDevice* device)

@@ -32,12 +32,8 @@ public:
     struct LinesKey {
         QString text;
         int width;
-        QRgb rgba;
-        int spec;
-        bool operator==(const LinesKey& o) const
-        {
-            return width == o.width && rgba == o.rgba && spec == o.spec && text == o.text;
-        }
+        quint64 rgba64;  // the colour as drawn, whatever model it was given in
+        bool operator==(const LinesKey& o) const { return width == o.width && rgba64 == o.rgba64 && text == o.text; }
     };
 
 private:
