@@ -1,4 +1,5 @@
 #include "TestHttpsServer.h"
+#include "TestFiles.h"
 #include "TestRoot.h"
 #include "TripFixtures.h"
 
@@ -48,12 +49,6 @@ QByteArray Table(const char* table, const char* code, const char* number, const 
 QString RatePath(const char* table, const char* code, const char* date)
 {
     return QString("/api/exchangerates/rates/%1/%2/%3/?format=json").arg(table, code, date);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString ForeignBasePath() { return DataFolder() + DefaultFileNameOfKind(kForeignTripBaseKind); }
@@ -343,7 +338,7 @@ TEST_F(ForeignTripTest, TheChosenDayAndAHandTypedRate)
 TEST_F(ForeignTripTest, BadInputGivesAPolishMessageAndStoresNothing)
 {
     Create(ViennaTrip());  // one trip already there
-    const QByteArray before = FileBytes(ForeignBasePath());
+    const QByteArray before = ReadFile(ForeignBasePath());
     ASSERT_FALSE(before.isEmpty());
 
     struct Case {
@@ -396,7 +391,7 @@ TEST_F(ForeignTripTest, BadInputGivesAPolishMessageAndStoresNothing)
         } catch (const ZunError& e) {
             EXPECT_TRUE(WithoutMarkers(e.Text()).startsWith(c.message)) << e.Text().toStdString();
         }
-        EXPECT_EQ(FileBytes(ForeignBasePath()), before);
+        EXPECT_EQ(ReadFile(ForeignBasePath()), before);
         EXPECT_EQ(ForeignTripBase().Count(), 1);
         EXPECT_EQ(Reread(kPlanBaseKind)->Count(), 1);  // only saved: the entry is planned
     }
@@ -411,18 +406,15 @@ TEST_F(ForeignTripTest, BadInputGivesAPolishMessageAndStoresNothing)
     EXPECT_TRUE(error.startsWith("Tabela kursów NBP jest nieprawidłowa")) << error.toStdString();
     EXPECT_FALSE(edited.KursWaluty("EUR"));
     EXPECT_FALSE(trip->Rozliczona);
-    EXPECT_EQ(FileBytes(ForeignBasePath()), before);
+    EXPECT_EQ(ReadFile(ForeignBasePath()), before);
     EXPECT_FALSE(QFile::exists(DataFolder() + "kursy-nbp.txt"));
 }
 
 TEST_F(ForeignTripTest, TheDomesticTripsFilesKeepEveryByte)
 {
-    NewTripForm domestic;
-    domestic.dataWystawienia = Day(2024, 6, 1);
-    domestic.nieDrukuj = true;
-    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    ASSERT_TRUE(AddDomesticTrip(Day(2024, 6, 1)));
     const QString domesticPath = DataFolder() + "Rivazedur.dat";
-    const QByteArray before = FileBytes(domesticPath);
+    const QByteArray before = ReadFile(domesticPath);
     ASSERT_GT(before.size(), 6);
 
     TDelegacjaZagraniczna* trip = Create(ViennaTrip());
@@ -432,17 +424,14 @@ TEST_F(ForeignTripTest, TheDomesticTripsFilesKeepEveryByte)
     ASSERT_TRUE(FetchTripRates(edited, error)) << error.toStdString();
     SettleAndSaveForeignTrip(*trip, edited);
     ASSERT_TRUE(SaveAllBases());
-    EXPECT_EQ(FileBytes(domesticPath), before);
+    EXPECT_EQ(ReadFile(domesticPath), before);
     EXPECT_EQ(Reread(kTripBaseKind)->Count(), 1);
     EXPECT_EQ(Reread(kForeignTripBaseKind)->Count(), 1);
 }
 
 TEST_F(ForeignTripTest, TheTripChooserOffersBothKindsAndHandsOutTheOneChosen)
 {
-    NewTripForm domestic;
-    domestic.dataWystawienia = Day(2024, 6, 1);
-    domestic.nieDrukuj = true;
-    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    ASSERT_TRUE(AddDomesticTrip(Day(2024, 6, 1)));
     TDelegacjaZagraniczna* abroad = Create(ViennaTrip());
     ASSERT_NE(abroad, nullptr);
 

@@ -4,6 +4,7 @@
 // with the NBP rate fetched from the (local) service, its settlement printed to PDF and its balance
 // paid by a KW slip, which the journal shows. The domestic trips' file keeps every byte.
 #include "TestHttpsServer.h"
+#include "TestFiles.h"
 #include "TestRoot.h"
 #include "TripFixtures.h"
 #include "WidgetLookup.h"
@@ -55,12 +56,6 @@ void WhenDialogOpens(const QString& caption, std::function<void(QDialog&)> actio
         ASSERT_EQ(dialog->windowTitle(), caption);
         action(*dialog);
     });
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 template <typename T>
@@ -167,12 +162,9 @@ protected:
 
 TEST_F(ForeignTripWindowTest, WholeForeignTripCreatedSettledPrintedAndPaidInTheWindows)
 {
-    NewTripForm domestic;
-    domestic.dataWystawienia = Day(2024, 3, 1);
-    domestic.nieDrukuj = true;
-    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    ASSERT_TRUE(AddDomesticTrip(Day(2024, 3, 1)));
     const QString domesticPath = DataFolder() + "Rivazedur.dat";
-    const QByteArray domesticBytes = FileBytes(domesticPath);
+    const QByteArray domesticBytes = ReadFile(domesticPath);
     ASSERT_GT(domesticBytes.size(), 6);
 
     TeModulRavavurev window;
@@ -264,7 +256,7 @@ TEST_F(ForeignTripWindowTest, WholeForeignTripCreatedSettledPrintedAndPaidInTheW
     EXPECT_TRUE(PdfLayoutText(slipPdf).contains("KW"));
 
     window.reject();
-    EXPECT_EQ(FileBytes(domesticPath), domesticBytes);
+    EXPECT_EQ(ReadFile(domesticPath), domesticBytes);
     if (const QString keep = qEnvironmentVariable("VENDROLA_KEEP_PDF"); !keep.isEmpty()) {
         QFile::remove(keep + "/okno-rozliczenie.pdf");
         QFile::copy(settlementPdf, keep + "/okno-rozliczenie.pdf");
@@ -360,7 +352,7 @@ TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
     }
     ASSERT_TRUE(trip);
     const QString basePath = DataFolder() + "Delegacje zagraniczne.dat";
-    const QByteArray before = FileBytes(basePath);
+    const QByteArray before = ReadFile(basePath);
     ASSERT_FALSE(before.isEmpty());
 
     TeDelegacjaZagraniczna dialog(*trip);
@@ -378,7 +370,7 @@ TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
     Click(dialog, "bPobierzKurs");
     EXPECT_TRUE(lastMessage().startsWith("Tabela kursów NBP jest nieprawidłowa")) << lastMessage().toStdString();
     EXPECT_FALSE(trip->Rozliczona);
-    EXPECT_EQ(FileBytes(basePath), before);
+    EXPECT_EQ(ReadFile(basePath), before);
 
     // The smallest rate above zero is taken; with 4,25 typed the trip settles at it.
     Field<QDoubleSpinBox>(dialog, "eKurs")->setValue(0.0001);
@@ -410,10 +402,7 @@ TEST_F(ForeignTripWindowTest, RatesRefusedOrTypedByHandInTheDialog)
 
 TEST_F(ForeignTripWindowTest, AForeignTripIsDeletedFromTheListAfterAsking)
 {
-    NewTripForm domestic;
-    domestic.dataWystawienia = Day(2024, 3, 1);
-    domestic.nieDrukuj = true;
-    ASSERT_TRUE(CreateNewTrip(domestic, employer_, employee_));
+    ASSERT_TRUE(AddDomesticTrip(Day(2024, 3, 1)));
     NewTripForm form;
     form.dataWystawienia = Day(2024, 6, 3);
     form.nieDrukuj = true;

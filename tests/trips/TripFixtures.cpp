@@ -9,6 +9,7 @@
 #include "storage/ZunItem.h"
 #include "storage/ZunList.h"
 #include "storage/StartupBases.h"
+#include "trips/NewTrip.h"
 #include "trips/TripBase.h"
 
 #include <QFile>
@@ -131,6 +132,14 @@ QString PdfPageSize(const QString& path)
         if (line.startsWith("Page size:"))
             return line.simplified();
     return {};
+}
+
+TDelegacja* NewTripTest::AddDomesticTrip(double issued)
+{
+    NewTripForm form;
+    form.dataWystawienia = issued;
+    form.nieDrukuj = true;
+    return CreateNewTrip(form, employer_, employee_);
 }
 
 void NewTripTest::SetUp()

@@ -43,6 +43,8 @@ protected:
     static tZunItem* AddPerson(tZunList* base, const TDane& data, const QString& position = {});
     // A base file read anew, as the next start of the program would.
     static std::unique_ptr<tZunList> Reread(int kind);
+    // A domestic trip of the employer and the employee, issued that day and not printed.
+    TDelegacja* AddDomesticTrip(double issued);
     tZunItem* employer_ = nullptr;
     tZunItem* employee_ = nullptr;
 };
